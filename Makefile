@@ -1,0 +1,39 @@
+# Two set-up commands: `make run` and `make test`. Everything else is a helper target.
+#   make test SANITIZE=1   the suite in an AddressSanitizer + UndefinedBehaviorSanitizer build
+BUILD_TYPE ?= Release
+SANITIZE ?= 0
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+  BUILD_DIR ?= build/asan-ubsan
+  CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DNORQ_SANITIZE=ON
+else
+  BUILD_DIR ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
+  CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+endif
+
+.PHONY: run test deps configure build clean format tidy
+
+run: build
+	$(BUILD_DIR)/bin/norq-helper
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+deps:
+	./tools/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+tidy: configure
+	git ls-files 'src/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+clean:
+	rm -rf build

@@ -1,0 +1,158 @@
+#include "platform/numericconversions.h"
+
+#include <cfenv>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace norq {
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isSkippedByLeadingNumber(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Parses a well-formed decimal number in C notation, independent of the process locale
+// (the toolkit sets the user's locale, which could make strtod expect a comma).
+double parseCNumber(const std::string& number) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(number.c_str(), nullptr, cLocale);
+}
+
+// Reads digits into out; returns how many were read.
+qsizetype appendDigits(QStringView text, qsizetype& pos, std::string& out, bool skipBlanks) {
+    qsizetype count = 0;
+    while (pos < text.size()) {
+        const QChar c = text[pos];
+        if (skipBlanks && isSkippedByLeadingNumber(c)) {
+            ++pos;
+        } else if (isDigit(c)) {
+            out += char(c.unicode());
+            ++pos;
+            ++count;
+        } else {
+            break;
+        }
+    }
+    return count;
+}
+
+void skipLeadingNumberBlanks(QStringView text, qsizetype& pos) {
+    while (pos < text.size() && isSkippedByLeadingNumber(text[pos]))
+        ++pos;
+}
+
+// Scans sign, digits, fraction and exponent from pos. Returns the C-notation text of the
+// number read (empty when no mantissa digit was found) and leaves pos after it.
+std::string scanNumber(QStringView text, qsizetype& pos, bool skipBlanks) {
+    std::string number;
+    auto skip = [&] {
+        if (skipBlanks)
+            skipLeadingNumberBlanks(text, pos);
+    };
+    skip();
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        if (text[pos] == u'-')
+            number += '-';
+        ++pos;
+    }
+    qsizetype mantissaDigits = appendDigits(text, pos, number, skipBlanks);
+    if (pos < text.size() && text[pos] == u'.') {
+        number += '.';
+        ++pos;
+        mantissaDigits += appendDigits(text, pos, number, skipBlanks);
+    }
+    if (mantissaDigits == 0)
+        return {};
+
+    // The exponent counts only when at least one digit follows the E and its sign.
+    qsizetype exponentPos = pos;
+    skip();
+    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+        std::string exponent = "e";
+        ++pos;
+        skip();
+        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+            exponent += char(text[pos].unicode());
+            ++pos;
+        }
+        if (appendDigits(text, pos, exponent, skipBlanks) > 0) {
+            number += exponent;
+            return number;
+        }
+    }
+    pos = exponentPos;
+    return number;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text) {
+    qsizetype pos = 0;
+    const std::string number = scanNumber(text, pos, true);
+    return number.empty() ? 0.0 : parseCNumber(number);
+}
+
+std::optional<double> strictNumber(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    const QStringView core = text.sliced(begin, end - begin);
+
+    qsizetype pos = 0;
+    const std::string number = scanNumber(core, pos, false);
+    if (number.empty() || pos != core.size())
+        return std::nullopt;
+    const double value = parseCNumber(number);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int16_t> wholeNumber(QStringView text) {
+    const std::optional<double> value = strictNumber(text);
+    if (!value)
+        return std::nullopt;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(*value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+QString numberToText(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return QStringLiteral("0"); // also for -0
+    char buffer[64];
+    const auto result =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(u'e', u'E');
+    return text;
+}
+
+FloatingPointCheck::FloatingPointCheck() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+bool FloatingPointCheck::passed(double result) const {
+    return std::isfinite(result) && std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0;
+}
+
+} // namespace norq

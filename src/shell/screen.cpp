@@ -1,0 +1,97 @@
+#include "shell/screen.h"
+
+#include "platform/runtimeservices.h"
+#include "shell/screencatalogue.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace norq {
+
+Screen::Screen(const QString& formName, ScreenCatalogue& catalogue)
+    : m_catalogue(catalogue) {
+    setObjectName(formName);
+}
+
+RuntimeServices& Screen::services() const {
+    return m_catalogue.services();
+}
+
+void Screen::openScreen(const QString& target) {
+    m_catalogue.navigate(*this, target);
+}
+
+void Screen::unloadThisScreen() {
+    m_catalogue.unload(formName());
+}
+
+void Screen::unloadAfterAsking(QuitQuestion question) {
+    const bool variantA = question == QuitQuestion::VariantA;
+    const QString prompt = variantA ? QStringLiteral("Are You Sure You Wish Too Exit ?")
+                                    : QStringLiteral("Are you sure that you want to quit?");
+    const QString title = variantA ? QStringLiteral("Quit") : QStringLiteral("Quit?");
+    if (services().messageBox(this, prompt, MessageButtons::YesNo, MessageIcon::None, title) ==
+        MessageAnswer::Yes)
+        unloadThisScreen();
+}
+
+QMenu* Screen::addMenu(const QString& name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QMenu* Screen::addMenu(QMenu* parent, const QString& name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* Screen::addCommand(QMenu* menu, const QString& name, const QString& caption,
+                            std::function<void()> handler) {
+    QAction* action = makeCommand(name, caption, std::move(handler));
+    menu->addAction(action);
+    return action;
+}
+
+QAction* Screen::addCommand(const QString& name, const QString& caption,
+                            std::function<void()> handler) {
+    QAction* action = makeCommand(name, caption, std::move(handler));
+    menuBar()->addAction(action);
+    return action;
+}
+
+QAction* Screen::makeCommand(const QString& name, const QString& caption,
+                             std::function<void()> handler) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    return action;
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+    // The close box always unloads, without a question.
+    event->accept();
+    unloadThisScreen();
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    // A screen opens in the middle of the desktop the first time; afterwards it stays
+    // wherever the student moved it.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(desktop->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+} // namespace norq

@@ -1,0 +1,108 @@
+#include "shell/screencatalogue.h"
+
+#include "shell/screen.h"
+
+#include <utility>
+
+namespace norq {
+
+ScreenCatalogue::ScreenCatalogue(RuntimeServices& services)
+    : m_services(services) {}
+
+ScreenCatalogue::~ScreenCatalogue() {
+    const auto loaded = std::exchange(m_loaded, {});
+    for (Screen* screen : loaded)
+        delete screen;
+    for (const QPointer<Screen>& screen : std::as_const(m_discarded))
+        delete screen.data();
+}
+
+void ScreenCatalogue::registerScreen(const QString& formName, ScreenFactory factory) {
+    m_factories.insert(formName, std::move(factory));
+}
+
+bool ScreenCatalogue::isRegistered(const QString& formName) const {
+    return m_factories.contains(formName);
+}
+
+Screen* ScreenCatalogue::screen(const QString& formName) {
+    if (Screen* loaded = m_loaded.value(formName))
+        return loaded;
+    const auto factory = m_factories.constFind(formName);
+    if (factory == m_factories.cend())
+        return nullptr;
+    Screen* created = (*factory)(*this);
+    Q_ASSERT(created && created->formName() == formName);
+    m_loaded.insert(formName, created);
+    m_ended = false;
+    emit screenLoaded(formName);
+    return created;
+}
+
+Screen* ScreenCatalogue::loadedScreen(const QString& formName) const {
+    return m_loaded.value(formName);
+}
+
+QStringList ScreenCatalogue::loadedForms() const {
+    QStringList forms = m_loaded.keys();
+    forms.sort();
+    return forms;
+}
+
+bool ScreenCatalogue::show(const QString& formName) {
+    Screen* target = screen(formName);
+    if (!target)
+        return false;
+    target->show();
+    target->raise();
+    target->activateWindow();
+    return true;
+}
+
+void ScreenCatalogue::hide(const QString& formName) {
+    if (Screen* loaded = loadedScreen(formName))
+        loaded->hide();
+}
+
+void ScreenCatalogue::unload(const QString& formName) {
+    Screen* screen = m_loaded.take(formName);
+    if (!screen)
+        return;
+    discard(screen);
+    emit screenUnloaded(formName);
+    unloadAllIfNoneVisible();
+}
+
+bool ScreenCatalogue::navigate(Screen& current, const QString& target) {
+    if (!show(target))
+        return false;
+    if (&current != loadedScreen(target))
+        current.hide();
+    return true;
+}
+
+void ScreenCatalogue::discard(Screen* screen) {
+    screen->aboutToUnload();
+    screen->hide();
+    screen->deleteLater();
+    m_discarded.removeIf([](const QPointer<Screen>& gone) { return gone.isNull(); });
+    m_discarded.append(screen);
+}
+
+void ScreenCatalogue::unloadAllIfNoneVisible() {
+    for (const Screen* screen : std::as_const(m_loaded)) {
+        if (screen->isVisible())
+            return;
+    }
+    const auto hidden = std::exchange(m_loaded, {});
+    for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {
+        discard(it.value());
+        emit screenUnloaded(it.key());
+    }
+    if (!m_ended) {
+        m_ended = true;
+        emit programEnded();
+    }
+}
+
+} // namespace norq

@@ -1,0 +1,37 @@
+#include "shell/splashscreen.h"
+
+#include "shell/picturebox.h"
+#include "shell/screencatalogue.h"
+
+namespace norq {
+
+SplashScreen::SplashScreen(ScreenCatalogue& catalogue)
+    : Screen(QStringLiteral("frmSplash"), catalogue)
+    , m_timer(new QTimer(this)) {
+    setWindowTitle(QStringLiteral("Norq Ridovido Helper"));
+    auto* banner =
+        new PictureBox(QStringLiteral("Picture1"), QStringLiteral(":/pictures/splash-banner.svg"),
+                       QStringLiteral("Pellanor banner: Norq Ridovido Helper, version 1.0"), this);
+    setCentralWidget(banner);
+    setFixedSize(banner->sizeHint());
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(2600);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SplashScreen::handOverToHub);
+    m_timer->start();
+}
+
+void SplashScreen::aboutToUnload() {
+    m_timer->stop();
+}
+
+void SplashScreen::handOverToHub() {
+    // The hub is shown before the splash goes, so a screen is loaded at every moment.
+    catalogue().show(QStringLiteral("frmHomeworkMain"));
+    m_timer->stop();
+    unloadThisScreen();
+}
+
+} // namespace norq

@@ -1,0 +1,25 @@
+#pragma once
+
+// frmSplash: the banner shown at start. Its timer hands over to the hub after 2600 ms;
+// closing it before then ends the program, since no other screen is loaded yet.
+
+#include "shell/screen.h"
+
+#include <QTimer>
+
+namespace norq {
+
+class SplashScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit SplashScreen(ScreenCatalogue& catalogue);
+
+    void aboutToUnload() override;
+
+private:
+    void handOverToHub();
+
+    QTimer* m_timer;
+};
+
+} // namespace norq
