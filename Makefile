@@ -12,7 +12,7 @@ else
   CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: run test deps configure build clean format tidy
+.PHONY: run test deps configure build clean format tidy cppcheck
 
 run: build
 	$(BUILD_DIR)/bin/norq-helper
@@ -34,6 +34,11 @@ format:
 
 tidy: configure
 	git ls-files 'src/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+cppcheck:
+	cppcheck --enable=warning,style,performance,portability --std=c++20 --quiet --error-exitcode=1 \
+		--inline-suppr --suppress=missingIncludeSystem --suppress=unusedFunction \
+		-Demit= -DQ_OBJECT= -Dsignals=public -Dslots= -I src src tests
 
 clean:
 	rm -rf build

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale, strtod_l
 #include <string>
 
 namespace norq {

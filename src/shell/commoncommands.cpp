@@ -42,7 +42,7 @@ void showAboutMessage(Screen& from) {
                                    message->title);
 }
 
-void showChemistryAbout(Screen& from) {
+void showChemistryAbout(const Screen& from) {
     from.catalogue().show(QStringLiteral("Form6"));
 }
 

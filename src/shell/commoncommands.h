@@ -28,6 +28,6 @@ void openWebPage(Screen& from, WebPage page);
 void showAboutMessage(Screen& from);
 
 // The chemistry screens' About entries: Form6 beside the current screen, which stays.
-void showChemistryAbout(Screen& from);
+void showChemistryAbout(const Screen& from);
 
 } // namespace norq

@@ -2,6 +2,7 @@
 
 #include "shell/screen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace norq {
@@ -11,14 +12,14 @@ ScreenCatalogue::ScreenCatalogue(RuntimeServices& services)
 
 ScreenCatalogue::~ScreenCatalogue() {
     const auto loaded = std::exchange(m_loaded, {});
-    for (Screen* screen : loaded)
-        delete screen;
-    for (const QPointer<Screen>& screen : std::as_const(m_discarded))
-        delete screen.data();
+    for (Screen* stillLoaded : loaded)
+        delete stillLoaded;
+    for (const QPointer<Screen>& discarded : std::as_const(m_discarded))
+        delete discarded.data();
 }
 
-void ScreenCatalogue::registerScreen(const QString& formName, ScreenFactory factory) {
-    m_factories.insert(formName, std::move(factory));
+void ScreenCatalogue::registerScreen(const QString& formName, const ScreenFactory& factory) {
+    m_factories.insert(formName, factory);
 }
 
 bool ScreenCatalogue::isRegistered(const QString& formName) const {
@@ -65,10 +66,10 @@ void ScreenCatalogue::hide(const QString& formName) {
 }
 
 void ScreenCatalogue::unload(const QString& formName) {
-    Screen* screen = m_loaded.take(formName);
-    if (!screen)
+    Screen* unloaded = m_loaded.take(formName);
+    if (!unloaded)
         return;
-    discard(screen);
+    discard(unloaded);
     emit screenUnloaded(formName);
     unloadAllIfNoneVisible();
 }
@@ -90,10 +91,9 @@ void ScreenCatalogue::discard(Screen* screen) {
 }
 
 void ScreenCatalogue::unloadAllIfNoneVisible() {
-    for (const Screen* screen : std::as_const(m_loaded)) {
-        if (screen->isVisible())
-            return;
-    }
+    if (std::any_of(m_loaded.cbegin(), m_loaded.cend(),
+                    [](const Screen* loaded) { return loaded->isVisible(); }))
+        return;
     const auto hidden = std::exchange(m_loaded, {});
     for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {
         discard(it.value());

@@ -36,7 +36,7 @@ public:
 
     RuntimeServices& services() const { return m_services; }
 
-    void registerScreen(const QString& formName, ScreenFactory factory);
+    void registerScreen(const QString& formName, const ScreenFactory& factory);
     bool isRegistered(const QString& formName) const;
 
     // A reference: loads the screen on first use. Null for a form nobody registered.

@@ -199,7 +199,7 @@ void NumericConversionsTest::floatingPointCheckRejectsInvalidDivisionAndOverflow
     }
     {
         FloatingPointCheck check;
-        const double invalid = zero / zero;
+        const double invalid = zero / zero; // cppcheck-suppress duplicateExpression
         QVERIFY(!check.passed(invalid));
     }
     {
