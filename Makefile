@@ -37,7 +37,7 @@ tidy: configure
 
 cppcheck:
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --quiet --error-exitcode=1 \
-		--inline-suppr --suppress=missingIncludeSystem --suppress=unusedFunction \
+		--inline-suppr --suppress=missingIncludeSystem --suppress=unusedFunction --suppress=useStlAlgorithm \
 		-Demit= -DQ_OBJECT= -Dsignals=public -Dslots= -I src src tests
 
 clean:

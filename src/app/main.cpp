@@ -1,7 +1,10 @@
 // The Norq Ridovido Helper: every subsystem registers its screens in one catalogue, and
 // the program runs until the catalogue has no screen left.
 
+#include "calculators/calculatorscreens.h"
+#include "chemistry/chemistryscreens.h"
 #include "platform/qtruntimeservices.h"
+#include "screenrenderer.h"
 #include "shell/screencatalogue.h"
 #include "shell/shellscreens.h"
 
@@ -19,6 +22,13 @@ int main(int argc, char* argv[]) {
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
     norq::registerShellScreens(catalogue);
+    norq::registerCalculatorScreens(catalogue);
+    norq::registerChemistryScreens(catalogue);
+
+    // --render-screens DIR [FORM...]: draw screens into PNG files and quit.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() >= 3 && arguments.at(1) == u"--render-screens")
+        return norq::renderScreens(catalogue, arguments.at(2), arguments.mid(3)) == 0 ? 0 : 1;
 
     QObject::connect(&catalogue, &norq::ScreenCatalogue::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace norq {
@@ -36,6 +37,14 @@ void Screen::unloadAfterAsking(QuitQuestion question) {
     if (services().messageBox(this, prompt, MessageButtons::YesNo, MessageIcon::None, title) ==
         MessageAnswer::Yes)
         unloadThisScreen();
+}
+
+QPushButton* Screen::addNavigationButton(QWidget* parent, const QString& name,
+                                         const QString& caption, const QString& target) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, target] { openScreen(target); });
+    return button;
 }
 
 QMenu* Screen::addMenu(const QString& name, const QString& caption) {

@@ -11,6 +11,7 @@
 
 class QMenu;
 class QMenuBar;
+class QPushButton;
 
 namespace norq {
 
@@ -38,6 +39,10 @@ protected:
     void unloadThisScreen();
     // Asks the screen's quit question and unloads on Yes; No changes nothing.
     void unloadAfterAsking(QuitQuestion question);
+
+    // A push button named `name` that opens `target` and hides this screen.
+    QPushButton* addNavigationButton(QWidget* parent, const QString& name, const QString& caption,
+                                     const QString& target);
 
     // Menu building: every entry carries its name as objectName.
     QMenu* addMenu(const QString& name, const QString& caption);

@@ -26,6 +26,12 @@ bool ScreenCatalogue::isRegistered(const QString& formName) const {
     return m_factories.contains(formName);
 }
 
+QStringList ScreenCatalogue::registeredForms() const {
+    QStringList forms = m_factories.keys();
+    forms.sort(Qt::CaseInsensitive);
+    return forms;
+}
+
 Screen* ScreenCatalogue::screen(const QString& formName) {
     if (Screen* loaded = m_loaded.value(formName))
         return loaded;

@@ -38,6 +38,7 @@ public:
 
     void registerScreen(const QString& formName, const ScreenFactory& factory);
     bool isRegistered(const QString& formName) const;
+    QStringList registeredForms() const;
 
     // A reference: loads the screen on first use. Null for a form nobody registered.
     Screen* screen(const QString& formName);

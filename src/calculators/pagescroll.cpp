@@ -1,0 +1,33 @@
+#include "pagescroll.h"
+
+#include "platform/numericconversions.h"
+
+#include <cmath>
+
+namespace norq {
+
+PageScrollState checkKeyCode(int keyCode, PageScrollState state, PageScrollGeometry geometry) {
+    if (keyCode != keyCodePageUp && keyCode != keyCodePageDown)
+        return state;
+
+    const FloatingPointCheck check;
+    const double page = std::nearbyint(double(geometry.page));
+    const double offset = -double(state.top);
+    double target = keyCode == keyCodePageDown ? offset + page : offset - page;
+    if (!check.passed(target))
+        return state;
+
+    if (target > geometry.maximum) {
+        target = geometry.maximum;
+        state.top = -geometry.maximum;
+    }
+    const int value = target > 0 ? int(std::nearbyint(target)) : 0;
+    if (value != state.value) {
+        // The scroll bar's change moves the panel to the new value.
+        state.value = value;
+        state.top = -value;
+    }
+    return state;
+}
+
+} // namespace norq

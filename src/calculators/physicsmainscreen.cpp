@@ -1,0 +1,227 @@
+#include "physicsmainscreen.h"
+
+#include "shell/commoncommands.h"
+#include "wrappingbutton.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace norq {
+namespace {
+
+constexpr double twipsPerPixel = 12.0;
+
+int pixels(int twips) {
+    return int(std::lround(twips / twipsPerPixel));
+}
+
+constexpr int windowHeight = 3360;
+constexpr int windowWidth = 3375;
+constexpr int panelHeight = 6353;
+constexpr int panelWidth = 3255;
+constexpr int buttonWidth = 3135;
+constexpr int scrollMaximum = 2150;
+constexpr int smallChange = 200;
+
+struct ListButton {
+    const char* control;
+    int top;
+    int height;
+    const char* caption;
+    const char* opens;
+};
+
+const ListButton listButtons[] = {
+    {"Command1", 0, 495, "Acceleration of a particle in an electric field ",
+     "ElectricFieldAcceleration"},
+    {"Command2", 480, 375, "Beat Frequency ", "BeatFrequency"},
+    {"Command3", 840, 375, "Angular Momentum ", "AngularMomemtum"},
+    {"Command4", 1200, 375, "De Broglie Wavelength ", "DeBroglieWavelength"},
+    {"Command5", 1560, 375, "Centripetal acceleration ", "Centripetal"},
+    {"Command6", 1920, 495, "Einstein's relativistic mass-energy relation", "massenergy"},
+    {"Command7", 2400, 615,
+     "Electric field and magnetic field relationship for an electromagnetic wave ",
+     "ElectricMagneticField"},
+    {"Command8", 3000, 375, "Newton's Second Law (Force) ", "newtonsecondlaw"},
+    {"Command9", 3360, 375, "Spring Constant ", "springconstant"},
+    {"Command10", 3720, 375, "Stress ", "Stress"},
+    {"Command11", 4080, 375, "Torque on a current loop", "torque"},
+    {"Command12", 4440, 375, "Voltage Equation ", "Voltage"},
+    {"Command13", 4800, 375, "Zurich sunspot number ", "Zurich"},
+    {"Command17", 5160, 375, "Schwarzschild Black Hole Radius", "Schwarzschild"},
+};
+
+int keyCodeOf(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_PageUp:
+        return keyCodePageUp;
+    case Qt::Key_PageDown:
+        return keyCodePageDown;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
+    : Screen(QStringLiteral("frmPhysicsMain"), catalogue) {
+    setWindowTitle(QStringLiteral("Norq Physics Helper - Main"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(18, 12, 18, 16);
+
+    auto* title = new QLabel(QStringLiteral("Norq Physics Helper 1.1"), central);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(18);
+    auto* left = new QVBoxLayout;
+    auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
+    introduction->setObjectName(QStringLiteral("Frame2"));
+    auto* introductionText = new QLabel(
+        QStringLiteral("This program assists is learning how to do different types of Physics "
+                       "equations. However this program is not intended to be used as a "
+                       "replacement for actual studying. "),
+        introduction);
+    introductionText->setObjectName(QStringLiteral("Label2"));
+    introductionText->setWordWrap(true);
+    introductionText->setMinimumWidth(220);
+    (new QVBoxLayout(introduction))->addWidget(introductionText);
+    left->addWidget(introduction);
+    left->addStretch();
+    left->addWidget(addNavigationButton(central, QStringLiteral("Command14"),
+                                        QStringLiteral("Back to Main"),
+                                        QStringLiteral("frmHomeworkMain")));
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* listHeading =
+        new QLabel(QStringLiteral("Navigation on Different Types of Equations"), central);
+    listHeading->setObjectName(QStringLiteral("Label3"));
+    right->addWidget(listHeading);
+    auto* listRow = new QHBoxLayout;
+    listRow->setSpacing(0);
+    listRow->addWidget(buildList(central));
+    m_scrollBar = new QScrollBar(Qt::Vertical, central);
+    m_scrollBar->setObjectName(QStringLiteral("VScroll1"));
+    m_scrollBar->setAccessibleName(QStringLiteral("Scroll the list of equations"));
+    // As the scroll bar is made as high as its window, a page is the window's height.
+    m_scrollBar->setFixedHeight(pixels(windowHeight));
+    m_scrollBar->setRange(0, scrollMaximum);
+    m_scrollBar->setSingleStep(smallChange);
+    m_scrollBar->setPageStep(windowHeight);
+    // The list moves when the value changes, not while the thumb is dragged.
+    m_scrollBar->setTracking(false);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) { moveList(-value); });
+    listRow->addWidget(m_scrollBar);
+    right->addLayout(listRow);
+    right->addStretch();
+    columns->addLayout(right);
+    layout->addLayout(columns);
+    setCentralWidget(central);
+
+    addCommand(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { unloadThisScreen(); });
+    addCommand(QStringLiteral("mnuUpdates"), QStringLiteral("&Updates"),
+               [this] { openWebPage(*this, WebPage::PhysicsProductPage); });
+    addCommand(QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
+               [this] { openWebPage(*this, WebPage::MakersSite); });
+    addCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"),
+               [this] { showAboutMessage(*this); });
+}
+
+QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
+    m_window = new QWidget(parent);
+    m_window->setObjectName(QStringLiteral("picWindow"));
+    m_window->setFixedSize(pixels(windowWidth), pixels(windowHeight));
+    m_window->setAutoFillBackground(true);
+
+    m_panel = new QWidget(m_window);
+    m_panel->setObjectName(QStringLiteral("PicPicture"));
+    m_panel->setAccessibleName(QStringLiteral("List of physics equations"));
+    m_panel->setFocusPolicy(Qt::StrongFocus);
+    m_panel->setGeometry(0, 0, pixels(panelWidth), pixels(panelHeight));
+    m_panel->installEventFilter(this);
+
+    QWidget* previous = m_panel;
+    for (const ListButton& entry : listButtons) {
+        auto* button = new WrappingButton(QString::fromUtf8(entry.caption), m_panel);
+        button->setObjectName(QString::fromLatin1(entry.control));
+        button->setGeometry(pixels((panelWidth - buttonWidth) / 2), pixels(entry.top),
+                            pixels(buttonWidth), pixels(entry.height));
+        const QString target = QString::fromLatin1(entry.opens);
+        connect(button, &QPushButton::clicked, this, [this, target] { openScreen(target); });
+        button->installEventFilter(this);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    return m_window;
+}
+
+void PhysicsMainScreen::checkKeyCode(int keyCode) {
+    const PageScrollState after =
+        norq::checkKeyCode(keyCode, {m_scrollBar->value(), m_topTwips},
+                           {m_scrollBar->height() * int(twipsPerPixel), scrollMaximum});
+    moveList(after.top);
+    m_scrollBar->setValue(after.value);
+}
+
+void PhysicsMainScreen::moveList(int topTwips) {
+    m_topTwips = topTwips;
+    m_panel->move(m_panel->x(), pixels(topTwips));
+}
+
+void PhysicsMainScreen::ensureVisible(const QWidget* button) {
+    const int top = int(std::lround(button->y() * twipsPerPixel));
+    const int bottom = top + int(std::lround(button->height() * twipsPerPixel));
+    int value = m_scrollBar->value();
+    if (top < value)
+        value = top;
+    else if (bottom > value + windowHeight)
+        value = bottom - windowHeight;
+    m_scrollBar->setValue(std::clamp(value, 0, scrollMaximum));
+}
+
+void PhysicsMainScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    m_panel->setFocus(Qt::OtherFocusReason);
+}
+
+bool PhysicsMainScreen::event(QEvent* event) {
+    // Each time the screen becomes active the list takes the focus, so the page keys act.
+    if (event->type() == QEvent::WindowActivate)
+        m_panel->setFocus(Qt::ActiveWindowFocusReason);
+    return Screen::event(event);
+}
+
+bool PhysicsMainScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Only the list's own keys count: a key a focused button leaves unused reaches the
+    // list too, as its parent, and must not scroll it.
+    if (watched == m_panel && event->type() == QEvent::KeyPress && focusWidget() == m_panel) {
+        checkKeyCode(keyCodeOf(static_cast<QKeyEvent*>(event)));
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(m_scrollBar, event);
+        return true;
+    }
+    if (watched != m_panel && event->type() == QEvent::FocusIn)
+        ensureVisible(static_cast<QWidget*>(watched));
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace norq

@@ -1,0 +1,15 @@
+#pragma once
+
+// frmChemistry: the chemistry helper's entry screen, a menu of its six topics.
+
+#include "shell/screen.h"
+
+namespace norq {
+
+class ChemistryMainScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit ChemistryMainScreen(ScreenCatalogue& catalogue);
+};
+
+} // namespace norq

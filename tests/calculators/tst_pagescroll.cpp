@@ -1,0 +1,44 @@
+#include "calculators/pagescroll.h"
+
+#include <QTest>
+
+using norq::PageScrollState;
+
+class PageScrollTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pageKeysMoveWithinTheRange_data();
+    void pageKeysMoveWithinTheRange();
+};
+
+void PageScrollTest::pageKeysMoveWithinTheRange_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("expectedValue");
+    QTest::addColumn<int>("expectedTop");
+    QTest::newRow("page down at the top goes to the end") << 34 << 0 << 0 << 2150 << -2150;
+    QTest::newRow("page up at the top stays") << 33 << 0 << 0 << 0 << 0;
+    QTest::newRow("page down at the end stays") << 34 << 2150 << -2150 << 2150 << -2150;
+    QTest::newRow("page up at the end returns to the top") << 33 << 2150 << -2150 << 0 << 0;
+    QTest::newRow("page down from the middle") << 34 << 400 << -400 << 2150 << -2150;
+    QTest::newRow("page up from the middle") << 33 << 400 << -400 << 0 << 0;
+    QTest::newRow("arrow down does nothing") << 40 << 200 << -200 << 200 << -200;
+    QTest::newRow("a letter does nothing") << 65 << 0 << 0 << 0 << 0;
+    // The offset is read from the panel's Top, not from the scroll bar.
+    QTest::newRow("offset comes from the top") << 34 << 0 << -100 << 2150 << -2150;
+}
+
+void PageScrollTest::pageKeysMoveWithinTheRange() {
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(int, top);
+    QFETCH(int, expectedValue);
+    QFETCH(int, expectedTop);
+    const PageScrollState after = norq::checkKeyCode(key, {value, top});
+    QCOMPARE(after.value, expectedValue);
+    QCOMPARE(after.top, expectedTop);
+}
+
+QTEST_APPLESS_MAIN(PageScrollTest)
+#include "tst_pagescroll.moc"

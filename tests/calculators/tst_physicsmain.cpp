@@ -1,0 +1,221 @@
+#include "calculators/calculatorscreens.h"
+#include "calculators/physicsmainscreen.h"
+#include "shell/commoncommands.h"
+#include "support/controls.h"
+#include "support/shellfixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using norq::PhysicsMainScreen;
+using norq::testing::chooseMenu;
+using norq::testing::control;
+using norq::testing::menuEntry;
+using norq::testing::ShellFixture;
+
+namespace {
+
+struct Physics {
+    ShellFixture shell;
+    PhysicsMainScreen* screen = nullptr;
+    QScrollBar* scrollBar = nullptr;
+    QWidget* list = nullptr;
+
+    Physics() {
+        norq::registerCalculatorScreens(shell.catalogue());
+        shell.catalogue().show(QStringLiteral("frmHomeworkMain"));
+        shell.catalogue().show(QStringLiteral("frmPhysicsMain"));
+        screen = qobject_cast<PhysicsMainScreen*>(
+            shell.catalogue().loadedScreen(QStringLiteral("frmPhysicsMain")));
+        scrollBar = control<QScrollBar>(screen, QStringLiteral("VScroll1"));
+        list = control<QWidget>(screen, QStringLiteral("PicPicture"));
+        if (!QTest::qWaitForWindowActive(screen))
+            qWarning("the physics screen did not become active");
+    }
+    void press(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
+};
+
+} // namespace
+
+class PhysicsMainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theListScrollsInTwipsAsLaidOut();
+    void pageKeysMoveTheListByAPage();
+    void scrollBarArrowsAndTrackMoveTheList();
+    void otherKeysAndKeysOnAButtonDoNotScroll();
+    void theListHasTheFocusWheneverTheScreenReturns();
+    void everyListButtonOpensItsCalculatorAndBackReturns_data();
+    void everyListButtonOpensItsCalculatorAndBackReturns();
+    void theScreenShowsItsExactTextsAndMenus();
+};
+
+void PhysicsMainTest::theListScrollsInTwipsAsLaidOut() {
+    Physics physics;
+    QCOMPARE(physics.screen->windowTitle(), QStringLiteral("Norq Physics Helper - Main"));
+    QCOMPARE(physics.scrollBar->minimum(), 0);
+    QCOMPARE(physics.scrollBar->maximum(), 2150);
+    QCOMPARE(physics.scrollBar->singleStep(), 200);
+    QCOMPARE(physics.scrollBar->pageStep(), 3360);
+    QCOMPARE(physics.scrollBar->height(),
+             control<QWidget>(physics.screen, QStringLiteral("picWindow"))->height());
+    QCOMPARE(physics.screen->listTop(), 0);
+}
+
+void PhysicsMainTest::pageKeysMoveTheListByAPage() {
+    Physics physics;
+    physics.press(physics.list, Qt::Key_PageUp);
+    QCOMPARE(physics.scrollBar->value(), 0);
+    QCOMPARE(physics.screen->listTop(), 0);
+
+    physics.press(physics.list, Qt::Key_PageDown);
+    QCOMPARE(physics.scrollBar->value(), 2150);
+    QCOMPARE(physics.screen->listTop(), -2150);
+    QVERIFY(physics.list->y() < 0);
+
+    physics.press(physics.list, Qt::Key_PageDown);
+    QCOMPARE(physics.scrollBar->value(), 2150);
+    QCOMPARE(physics.screen->listTop(), -2150);
+
+    physics.press(physics.list, Qt::Key_PageUp);
+    QCOMPARE(physics.scrollBar->value(), 0);
+    QCOMPARE(physics.screen->listTop(), 0);
+    QCOMPARE(physics.list->y(), 0);
+}
+
+void PhysicsMainTest::scrollBarArrowsAndTrackMoveTheList() {
+    Physics physics;
+    physics.scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(physics.screen->listTop(), -200);
+    physics.scrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(physics.screen->listTop(), 0);
+    physics.scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(physics.screen->listTop(), -2150);
+}
+
+void PhysicsMainTest::otherKeysAndKeysOnAButtonDoNotScroll() {
+    Physics physics;
+    physics.press(physics.list, Qt::Key_Down);
+    physics.press(physics.list, Qt::Key_End);
+    physics.press(physics.list, Qt::Key_A);
+    QCOMPARE(physics.scrollBar->value(), 0);
+    QCOMPARE(physics.screen->listTop(), 0);
+
+    auto* button = control<QPushButton>(physics.screen, QStringLiteral("Command2"));
+    button->setFocus();
+    physics.press(button, Qt::Key_PageDown);
+    QCOMPARE(physics.scrollBar->value(), 0);
+    QCOMPARE(physics.screen->listTop(), 0);
+}
+
+void PhysicsMainTest::theListHasTheFocusWheneverTheScreenReturns() {
+    Physics physics;
+    QCOMPARE(physics.screen->focusWidget(), physics.list);
+    physics.press(physics.list, Qt::Key_PageDown);
+    QTest::mouseClick(control<QPushButton>(physics.screen, QStringLiteral("Command8")),
+                      Qt::LeftButton);
+    auto* newton = physics.shell.catalogue().loadedScreen(QStringLiteral("newtonsecondlaw"));
+    QTest::mouseClick(control<QPushButton>(newton, QStringLiteral("Command1")), Qt::LeftButton);
+
+    QVERIFY(physics.screen->isVisible());
+    QCOMPARE(physics.screen->focusWidget(), physics.list);
+    // The list kept its place while the calculator was open.
+    QCOMPARE(physics.scrollBar->value(), 2150);
+    physics.press(physics.list, Qt::Key_PageUp);
+    QCOMPARE(physics.screen->listTop(), 0);
+}
+
+void PhysicsMainTest::everyListButtonOpensItsCalculatorAndBackReturns_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("form");
+    auto row = [](const char* button, const char* caption, const char* form) {
+        QTest::newRow(button) << QString::fromLatin1(button) << QString::fromLatin1(caption)
+                              << QString::fromLatin1(form);
+    };
+    row("Command1", "Acceleration of a particle in an electric field ",
+        "ElectricFieldAcceleration");
+    row("Command2", "Beat Frequency ", "BeatFrequency");
+    row("Command3", "Angular Momentum ", "AngularMomemtum");
+    row("Command4", "De Broglie Wavelength ", "DeBroglieWavelength");
+    row("Command5", "Centripetal acceleration ", "Centripetal");
+    row("Command6", "Einstein's relativistic mass-energy relation", "massenergy");
+    row("Command7", "Electric field and magnetic field relationship for an electromagnetic wave ",
+        "ElectricMagneticField");
+    row("Command8", "Newton's Second Law (Force) ", "newtonsecondlaw");
+    row("Command9", "Spring Constant ", "springconstant");
+    row("Command10", "Stress ", "Stress");
+    row("Command11", "Torque on a current loop", "torque");
+    row("Command12", "Voltage Equation ", "Voltage");
+    row("Command13", "Zurich sunspot number ", "Zurich");
+    row("Command17", "Schwarzschild Black Hole Radius", "Schwarzschild");
+}
+
+void PhysicsMainTest::everyListButtonOpensItsCalculatorAndBackReturns() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, form);
+    Physics physics;
+    auto* listButton = control<QPushButton>(physics.list, button);
+    QCOMPARE(listButton->text(), caption);
+    // From the keyboard: Tab reaches the button, which scrolls into view, and Space opens it.
+    // (The scroll range ends 25 twips short of the last button's bottom edge.)
+    listButton->setFocus();
+    const int top = listButton->y() + physics.list->y();
+    const int windowHeight =
+        control<QWidget>(physics.screen, QStringLiteral("picWindow"))->height();
+    QVERIFY(top >= 0);
+    QVERIFY(top + listButton->height() <= windowHeight + 3);
+    QTest::keyClick(listButton, Qt::Key_Space);
+
+    auto* calculator = physics.shell.catalogue().loadedScreen(form);
+    QVERIFY(calculator && calculator->isVisible());
+    QVERIFY(!physics.screen->isVisible());
+    QTest::mouseClick(control<QPushButton>(calculator, QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(physics.screen->isVisible());
+    QVERIFY(!calculator->isVisible());
+}
+
+void PhysicsMainTest::theScreenShowsItsExactTextsAndMenus() {
+    Physics physics;
+    QCOMPARE(control<QLabel>(physics.screen, QStringLiteral("Label1"))->text(),
+             QStringLiteral("Norq Physics Helper 1.1"));
+    QCOMPARE(control<QLabel>(physics.screen, QStringLiteral("Label2"))->text(),
+             QStringLiteral("This program assists is learning how to do different types of Physics "
+                            "equations. However this program is not intended to be used as a "
+                            "replacement for actual studying. "));
+    QCOMPARE(control<QLabel>(physics.screen, QStringLiteral("Label3"))->text(),
+             QStringLiteral("Navigation on Different Types of Equations"));
+    QCOMPARE(control<QGroupBox>(physics.screen, QStringLiteral("Frame2"))->title(),
+             QStringLiteral("Introduction"));
+
+    const std::pair<const char*, const char*> menus[] = {{"mnuExit", "&Exit"},
+                                                         {"mnuUpdates", "&Updates"},
+                                                         {"mnuSupport", "&Technical Support"},
+                                                         {"mnuAbout", "&About"}};
+    for (const auto& [name, caption] : menus)
+        QCOMPARE(menuEntry(physics.screen, QString::fromLatin1(name))->text(),
+                 QString::fromLatin1(caption));
+
+    auto& services = physics.shell.services();
+    QVERIFY(chooseMenu(physics.screen, QStringLiteral("mnuUpdates")));
+    QVERIFY(chooseMenu(physics.screen, QStringLiteral("mnuSupport")));
+    QCOMPARE(services.webAddresses().size(), std::size_t(2));
+    QCOMPARE(services.webAddresses()[0].address,
+             norq::webAddress(norq::WebPage::PhysicsProductPage));
+    QCOMPARE(services.webAddresses()[1].address, norq::webAddress(norq::WebPage::MakersSite));
+    QVERIFY(chooseMenu(physics.screen, QStringLiteral("mnuAbout")));
+    QCOMPARE(services.messageBoxes().size(), std::size_t(1));
+    QCOMPARE(services.messageBoxes()[0].title, QStringLiteral("Norq Home Work Helper"));
+
+    QTest::mouseClick(control<QPushButton>(physics.screen, QStringLiteral("Command14")),
+                      Qt::LeftButton);
+    QVERIFY(physics.shell.catalogue().loadedScreen(QStringLiteral("frmHomeworkMain"))->isVisible());
+    QVERIFY(!physics.screen->isVisible());
+}
+
+QTEST_MAIN(PhysicsMainTest)
+#include "tst_physicsmain.moc"
