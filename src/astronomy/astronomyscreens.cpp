@@ -1,0 +1,9 @@
+#include "astronomyscreens.h"
+
+#include "shell/screencatalogue.h"
+
+namespace norq {
+
+void registerAstronomyScreens(ScreenCatalogue& /*catalogue*/) {}
+
+} // namespace norq
