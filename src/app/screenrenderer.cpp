@@ -3,6 +3,7 @@
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -20,15 +21,25 @@ int renderScreens(ScreenCatalogue& catalogue, const QString& directory, QStringL
         forms = catalogue.registeredForms();
     forms.removeAll(QStringLiteral("frmSplash")); // its timer would hand over mid-render
     int failures = 0;
-    for (const QString& form : std::as_const(forms)) {
+    for (const QString& request : std::as_const(forms)) {
+        // FORM:BUTTON:BUTTON... clicks those buttons first, to draw a screen in use.
+        const QStringList parts = request.split(u':');
+        const QString& form = parts.first();
         if (!catalogue.show(form)) {
             err << "no screen named " << form << '\n';
             ++failures;
             continue;
         }
         Screen* screen = catalogue.loadedScreen(form);
+        for (const QString& buttonName : parts.mid(1)) {
+            if (auto* button = screen->findChild<QAbstractButton*>(buttonName))
+                button->click();
+            else
+                err << form << " has no button " << buttonName << '\n';
+        }
         QCoreApplication::processEvents();
-        const QString file = QDir(directory).filePath(form + QStringLiteral(".png"));
+        const QString file =
+            QDir(directory).filePath(QString(request).replace(u':', u'-') + QStringLiteral(".png"));
         if (!screen->grab().save(file)) {
             err << "cannot write " << file << '\n';
             ++failures;

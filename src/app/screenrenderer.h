@@ -10,7 +10,8 @@ namespace norq {
 class ScreenCatalogue;
 
 // Renders the given forms (all registered ones when empty) into `directory` as
-// FORM.png. Returns the number of screens that could not be rendered.
+// FORM.png; "FORM:BUTTON..." clicks the named buttons first. Returns the number of
+// screens that could not be rendered.
 int renderScreens(ScreenCatalogue& catalogue, const QString& directory, QStringList forms);
 
 } // namespace norq

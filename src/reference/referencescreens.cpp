@@ -1,9 +1,18 @@
 #include "referencescreens.h"
 
+#include "citationguidescreen.h"
+#include "referencemainscreen.h"
 #include "shell/screencatalogue.h"
 
 namespace norq {
 
-void registerReferenceScreens(ScreenCatalogue& /*catalogue*/) {}
+void registerReferenceScreens(ScreenCatalogue& catalogue) {
+    catalogue.registerScreen(QStringLiteral("refmain"),
+                             [](ScreenCatalogue& c) { return new ReferenceMainScreen(c); });
+    for (const CitationGuideDefinition& guide : citationGuides())
+        catalogue.registerScreen(guide.formName, [&guide](ScreenCatalogue& c) {
+            return new CitationGuideScreen(guide, c);
+        });
+}
 
 } // namespace norq

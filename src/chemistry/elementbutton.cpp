@@ -1,0 +1,60 @@
+#include "elementbutton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace norq {
+
+ElementButton::ElementButton(const QString& name, const QString& caption, QColor colour,
+                             QWidget* parent)
+    : QAbstractButton(parent)
+    , m_colour(colour) {
+    setObjectName(name);
+    setText(caption);
+    setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+QSize ElementButton::sizeHint() const {
+    const int side = 36;
+    if (text().size() <= 3)
+        return {side, side};
+    return {fontMetrics().horizontalAdvance(text()) + 16, 26};
+}
+
+void ElementButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    QColor fill = m_colour;
+    if (isDown())
+        fill = fill.darker(115);
+    else if (underMouse() && !text().isEmpty())
+        fill = fill.lighter(108);
+    painter.fillRect(box, fill);
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(box.adjusted(2, 2, -1, -1));
+    }
+}
+
+void ElementButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit arrowPressed(Qt::Key(event->key()));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+} // namespace norq

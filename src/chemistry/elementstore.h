@@ -1,0 +1,26 @@
+#pragma once
+
+// The one question the element database answers: the atomic mass of the first row of
+// tblPeriodic whose Symbol equals a given text. Each lookup opens the file read-only (a
+// missing file is never created), runs one query with the symbol as a bound parameter and
+// closes it again, so a file replaced while the program runs is seen by the next lookup.
+
+#include <QString>
+
+#include <optional>
+
+namespace norq {
+
+struct StoreFailure {
+    QString description;
+    int number = 0;
+};
+
+struct MassLookup {
+    double mass = 0.0; // 0 when no row matches, or when the lookup failed before reading it
+    std::optional<StoreFailure> failure;
+};
+
+MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol);
+
+} // namespace norq

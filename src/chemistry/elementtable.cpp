@@ -1,0 +1,55 @@
+#include "elementtable.h"
+
+#include <QFile>
+
+namespace norq {
+
+std::vector<ElementRecord> parseElementTable(const QString& table) {
+    const QStringList lines = table.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList header = lines.value(0).split(u'\t');
+    const auto column = [&header](const char* name) {
+        return header.indexOf(QString::fromLatin1(name));
+    };
+    const qsizetype symbol = column("Symbol");
+    const qsizetype button = column("Button");
+    const qsizetype row = column("GridRow");
+    const qsizetype gridColumn = column("GridColumn");
+    const qsizetype category = column("Category");
+    const qsizetype number = column("AtomicNumber");
+    const qsizetype name = column("Name");
+    const qsizetype firstText = column("ElementNameText");
+
+    std::vector<ElementRecord> records;
+    if (symbol < 0 || button < 0 || row < 0 || gridColumn < 0 || category < 0 || number < 0 ||
+        name < 0 || firstText < 0)
+        return records;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() < firstText + elementFieldCount)
+            continue;
+        ElementRecord record;
+        record.symbol = fields.at(symbol);
+        record.button = fields.at(button);
+        record.row = fields.at(row).toInt();
+        record.column = fields.at(gridColumn).toInt();
+        record.category = fields.at(category);
+        record.atomicNumber = fields.at(number).toInt();
+        record.name = fields.at(name);
+        for (int i = 0; i < elementFieldCount; ++i)
+            record.texts.at(std::size_t(i)) = fields.at(firstText + i);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+const std::vector<ElementRecord>& elementRecords() {
+    static const std::vector<ElementRecord> records = [] {
+        QFile table(QStringLiteral(":/chemistry/elements.tsv"));
+        if (!table.open(QIODevice::ReadOnly))
+            return std::vector<ElementRecord>{};
+        return parseElementTable(QString::fromUtf8(table.readAll()));
+    }();
+    return records;
+}
+
+} // namespace norq

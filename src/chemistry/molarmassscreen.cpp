@@ -1,0 +1,125 @@
+#include "molarmassscreen.h"
+
+#include "elementstore.h"
+#include "platform/numericconversions.h"
+#include "platform/runtimeservices.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace norq {
+
+MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
+    : Screen(QStringLiteral("MolarMass"), catalogue) {
+    setWindowTitle(QStringLiteral("Norq Chemistry Helper - Molar Mass Calculator"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(12);
+
+    auto* instructions = new QGroupBox(QStringLiteral("Instructions"), central);
+    instructions->setObjectName(QStringLiteral("Frame1"));
+    auto* instructionText = new QLabel(
+        QStringLiteral("Enter the element you wish to find the  mass for, or and enter the quality "
+                       "you need  in the second textbox. The result will  go in the Result box "
+                       "below."),
+        instructions);
+    instructionText->setObjectName(QStringLiteral("Label1"));
+    instructionText->setWordWrap(true);
+    (new QVBoxLayout(instructions))->addWidget(instructionText);
+    layout->addWidget(instructions);
+
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(12);
+    auto* symbolLabel = new QLabel(QStringLiteral("Element Name"), central);
+    symbolLabel->setObjectName(QStringLiteral("Label2"));
+    m_symbol = new QLineEdit(central);
+    m_symbol->setObjectName(QStringLiteral("txtSymbol"));
+    m_symbol->setAccessibleName(symbolLabel->text());
+    m_symbol->setAccessibleDescription(QStringLiteral("the element's symbol, such as Fe"));
+    symbolLabel->setBuddy(m_symbol);
+    auto* times = new QLabel(QStringLiteral("x"), central);
+    times->setObjectName(QStringLiteral("lblMultiply"));
+    times->setAccessibleName(QStringLiteral("times"));
+    auto* quantityLabel = new QLabel(QStringLiteral("Quantity"), central);
+    quantityLabel->setObjectName(QStringLiteral("Label3"));
+    m_quantity = new QLineEdit(central);
+    m_quantity->setObjectName(QStringLiteral("txtMultiplyer"));
+    m_quantity->setAccessibleName(quantityLabel->text());
+    m_quantity->setAccessibleDescription(QStringLiteral("a whole number of atoms"));
+    quantityLabel->setBuddy(m_quantity);
+    inputs->addWidget(symbolLabel, 0, 0);
+    inputs->addWidget(quantityLabel, 0, 2);
+    inputs->addWidget(m_symbol, 1, 0);
+    inputs->addWidget(times, 1, 1, Qt::AlignCenter);
+    inputs->addWidget(m_quantity, 1, 2);
+    layout->addLayout(inputs);
+
+    auto* calculateButton = new QPushButton(QStringLiteral("Calculate Molar Mass"), central);
+    calculateButton->setObjectName(QStringLiteral("cmdCalculate"));
+    connect(calculateButton, &QPushButton::clicked, this, &MolarMassScreen::calculate);
+    connect(m_quantity, &QLineEdit::returnPressed, calculateButton, &QPushButton::click);
+    layout->addWidget(calculateButton);
+
+    auto* resultFrame = new QGroupBox(QStringLiteral("Result In g/mol"), central);
+    resultFrame->setObjectName(QStringLiteral("fraResult"));
+    m_result = new QLineEdit(resultFrame);
+    m_result->setObjectName(QStringLiteral("TextResult"));
+    m_result->setAccessibleName(resultFrame->title());
+    (new QVBoxLayout(resultFrame))->addWidget(m_result);
+    layout->addWidget(resultFrame);
+
+    layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
+                                          QStringLiteral("Back to Main"),
+                                          QStringLiteral("frmChemistry")));
+    setCentralWidget(central);
+    setTabOrder(m_symbol, m_quantity);
+    setTabOrder(m_quantity, calculateButton);
+    m_symbol->setFocus();
+
+    addCommand(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { unloadThisScreen(); });
+    statusBar()->setSizeGripEnabled(false);
+    setMinimumWidth(420);
+}
+
+void MolarMassScreen::calculate() {
+    const QString symbol = m_symbol->text();
+    const QString quantityText = m_quantity->text();
+    const double mass = extractMass(symbol);
+    const std::optional<std::int16_t> quantity = wholeNumber(quantityText);
+    if (!quantity) {
+        statusBar()->showMessage(
+            QStringLiteral("Type a whole number from -32768 to 32767 as the quantity."));
+        return;
+    }
+    const FloatingPointCheck check;
+    const double molarMass = double(*quantity) * mass;
+    if (!check.passed(molarMass)) {
+        statusBar()->showMessage(QStringLiteral("The result could not be calculated."));
+        return;
+    }
+    m_result->setText(numberToText(molarMass));
+    statusBar()->clearMessage();
+}
+
+double MolarMassScreen::extractMass(const QString& symbol) {
+    const QString file = services().programDirectory() + QStringLiteral("/Elements.mdb");
+    const MassLookup lookup = lookUpAtomicMass(file, symbol);
+    if (lookup.failure) {
+        services().messageBox(
+            this,
+            QStringLiteral("Description: ") + lookup.failure->description +
+                QStringLiteral("\r\nNumber: ") + QString::number(lookup.failure->number),
+            MessageButtons::Ok, MessageIcon::Information,
+            QStringLiteral("Error - Called from %1 Function - Extract_Mass").arg(formName()));
+    }
+    return lookup.mass;
+}
+
+} // namespace norq

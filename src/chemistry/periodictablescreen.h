@@ -1,0 +1,35 @@
+#pragma once
+
+// Periodic: the 118 elements as coloured buttons laid out like the periodic table; a
+// click fills the details panel with the element's eleven facts.
+
+#include "shell/screen.h"
+
+#include <QHash>
+#include <QPoint>
+
+class QLabel;
+
+namespace norq {
+
+struct ElementRecord;
+class ElementButton;
+
+class PeriodicTableScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit PeriodicTableScreen(ScreenCatalogue& catalogue);
+
+private:
+    QWidget* buildDetails(QWidget* parent);
+    QWidget* buildTable(QWidget* parent);
+    QWidget* buildLegend(QWidget* parent);
+    void showElement(const ElementRecord& element);
+    void moveFocus(const ElementButton* from, Qt::Key direction);
+
+    std::array<QLabel*, 11> m_fields{};
+    // Grid cells (row, column) of the element buttons, for moving with the arrow keys.
+    QHash<QPoint, ElementButton*> m_cells;
+};
+
+} // namespace norq

@@ -1,0 +1,158 @@
+#include "chemistry/elementstore.h"
+#include "chemistry/elementtable.h"
+#include "elementdatabase.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using norq::lookUpAtomicMass;
+using norq::testing::writeDatabase;
+using norq::testing::writeElementDatabase;
+
+namespace {
+
+// A small database in a fresh temporary program directory.
+struct Store {
+    QTemporaryDir directory;
+    QString database = directory.filePath(QStringLiteral("Elements.mdb"));
+    Store() {
+        writeElementDatabase(database, {{QStringLiteral("Fe"), 55.845},
+                                        {QStringLiteral("C"), 12.011},
+                                        {QStringLiteral("Du"), 1.5},
+                                        {QStringLiteral("Du"), 2.5}});
+    }
+};
+
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class ElementStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lookupsFindTheFirstMatchingRowOrNothing_data();
+    void lookupsFindTheFirstMatchingRowOrNothing();
+    void aSymbolWithAQuoteIsJustASymbolAndTheFileIsUntouched();
+    void failuresAreReportedAndGiveZero_data();
+    void failuresAreReportedAndGiveZero();
+    void aMissingFileIsNeverCreated();
+    void aReplacedFileIsSeenByTheNextLookup();
+    void theShippedDatabaseKnowsEveryElementUnderBothSymbols();
+};
+
+void ElementStoreTest::lookupsFindTheFirstMatchingRowOrNothing_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<double>("mass");
+    QTest::newRow("found") << "Fe" << 55.845;
+    QTest::newRow("letter case ignored") << "fe" << 55.845;
+    QTest::newRow("unknown") << "Xx" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks are not trimmed") << " Fe" << 0.0;
+    QTest::newRow("duplicates take the first row") << "Du" << 1.5;
+    QTest::newRow("wildcards are literal") << "%" << 0.0;
+}
+
+void ElementStoreTest::lookupsFindTheFirstMatchingRowOrNothing() {
+    QFETCH(QString, symbol);
+    QFETCH(double, mass);
+    Store store;
+    const norq::MassLookup lookup = lookUpAtomicMass(store.database, symbol);
+    QVERIFY(!lookup.failure);
+    QCOMPARE(lookup.mass, mass);
+}
+
+void ElementStoreTest::aSymbolWithAQuoteIsJustASymbolAndTheFileIsUntouched() {
+    Store store;
+    const QByteArray before = digestOf(store.database);
+    for (const char* symbol : {"Fe'", "' OR '1'='1", "'; DROP TABLE tblPeriodic; --"}) {
+        const norq::MassLookup lookup =
+            lookUpAtomicMass(store.database, QString::fromLatin1(symbol));
+        QVERIFY2(!lookup.failure, symbol);
+        QCOMPARE(lookup.mass, 0.0);
+    }
+    QCOMPARE(digestOf(store.database), before);
+    QCOMPARE(lookUpAtomicMass(store.database, QStringLiteral("C")).mass, 12.011);
+}
+
+void ElementStoreTest::failuresAreReportedAndGiveZero_data() {
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("no table") << QStringList{QStringLiteral("CREATE TABLE other (x INTEGER)")};
+    QTest::newRow("no mass column")
+        << QStringList{QStringLiteral("CREATE TABLE tblPeriodic (Symbol TEXT)"),
+                       QStringLiteral("INSERT INTO tblPeriodic VALUES ('Fe')")};
+    QTest::newRow("empty mass") << QStringList{
+        QStringLiteral("CREATE TABLE tblPeriodic (Symbol TEXT, Atomic_Mass REAL)"),
+        QStringLiteral("INSERT INTO tblPeriodic VALUES ('Fe', NULL)")};
+    QTest::newRow("mass not a number")
+        << QStringList{QStringLiteral("CREATE TABLE tblPeriodic (Symbol TEXT, Atomic_Mass TEXT)"),
+                       QStringLiteral("INSERT INTO tblPeriodic VALUES ('Fe', 'heavy')")};
+    QTest::newRow("corrupt file") << QStringList();
+}
+
+void ElementStoreTest::failuresAreReportedAndGiveZero() {
+    QFETCH(QStringList, statements);
+    Store store;
+    QFile::remove(store.database);
+    if (statements.isEmpty()) {
+        QFile corrupt(store.database);
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write(QByteArray(4096, 'x'));
+    } else {
+        QVERIFY(writeDatabase(store.database, statements));
+    }
+    const norq::MassLookup lookup = lookUpAtomicMass(store.database, QStringLiteral("Fe"));
+    QVERIFY(lookup.failure);
+    QVERIFY(!lookup.failure->description.isEmpty());
+    QCOMPARE(lookup.mass, 0.0);
+}
+
+void ElementStoreTest::aMissingFileIsNeverCreated() {
+    Store store;
+    const QString missing = store.directory.filePath(QStringLiteral("missing/Elements.mdb"));
+    const QString alsoMissing = store.directory.filePath(QStringLiteral("None.mdb"));
+    for (const QString& path : {missing, alsoMissing}) {
+        const norq::MassLookup lookup = lookUpAtomicMass(path, QStringLiteral("Fe"));
+        QVERIFY(lookup.failure);
+        QCOMPARE(lookup.mass, 0.0);
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void ElementStoreTest::aReplacedFileIsSeenByTheNextLookup() {
+    Store store;
+    QCOMPARE(lookUpAtomicMass(store.database, QStringLiteral("Fe")).mass, 55.845);
+    QFile::remove(store.database);
+    QVERIFY(writeElementDatabase(store.database, {{QStringLiteral("Fe"), 56.0}}));
+    QCOMPARE(lookUpAtomicMass(store.database, QStringLiteral("Fe")).mass, 56.0);
+}
+
+void ElementStoreTest::theShippedDatabaseKnowsEveryElementUnderBothSymbols() {
+    const QString shipped =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Elements.mdb");
+    QVERIFY(QFile::exists(shipped));
+    const auto& records = norq::elementRecords();
+    QCOMPARE(int(records.size()), 118);
+    for (const norq::ElementRecord& element : records) {
+        const norq::MassLookup lookup = lookUpAtomicMass(shipped, element.symbol);
+        QVERIFY2(!lookup.failure && lookup.mass > 0, qPrintable(element.symbol));
+    }
+    const std::pair<const char*, const char*> renamed[] = {
+        {"Uub", "Cn"}, {"Uut", "Nh"}, {"Uuq", "Fl"}, {"Uup", "Mc"},
+        {"Uuh", "Lv"}, {"Uus", "Ts"}, {"Uuo", "Og"}};
+    for (const auto& [placeholder, current] : renamed)
+        QCOMPARE(lookUpAtomicMass(shipped, QString::fromLatin1(current)).mass,
+                 lookUpAtomicMass(shipped, QString::fromLatin1(placeholder)).mass);
+    QCOMPARE(lookUpAtomicMass(shipped, QStringLiteral("FE")).mass, 55.845);
+    QCOMPARE(lookUpAtomicMass(shipped, QStringLiteral("H")).mass, 1.008);
+    QCOMPARE(lookUpAtomicMass(shipped, QStringLiteral("Tc")).mass, 97.0);
+}
+
+QTEST_GUILESS_MAIN(ElementStoreTest)
+#include "tst_elementstore.moc"

@@ -1,0 +1,191 @@
+#include "chemistry/chemistryscreens.h"
+#include "elementdatabase.h"
+#include "shell/screen.h"
+#include "support/controls.h"
+#include "support/shellfixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using norq::MessageButtons;
+using norq::MessageIcon;
+using norq::Screen;
+using norq::testing::chooseMenu;
+using norq::testing::control;
+using norq::testing::ShellFixture;
+
+namespace {
+
+struct MolarMass {
+    ShellFixture shell;
+    Screen* screen = nullptr;
+
+    explicit MolarMass(bool withDatabase = true) {
+        if (withDatabase)
+            norq::testing::writeElementDatabase(
+                shell.programDirectory() + QStringLiteral("/Elements.mdb"),
+                {{QStringLiteral("Fe"), 55.845}, {QStringLiteral("C"), 12.011}});
+        norq::registerChemistryScreens(shell.catalogue());
+        shell.catalogue().show(QStringLiteral("frmChemistry"));
+        QTest::mouseClick(
+            control<QPushButton>(shell.catalogue().loadedScreen(QStringLiteral("frmChemistry")),
+                                 QStringLiteral("Command5")),
+            Qt::LeftButton);
+        screen = shell.catalogue().loadedScreen(QStringLiteral("MolarMass"));
+    }
+    QLineEdit* box(const char* name) const {
+        return control<QLineEdit>(screen, QString::fromLatin1(name));
+    }
+    QString calculate(const QString& symbol, const QString& quantity) {
+        box("txtSymbol")->setText(symbol);
+        box("txtMultiplyer")->setText(quantity);
+        QTest::mouseClick(control<QPushButton>(screen, QStringLiteral("cmdCalculate")),
+                          Qt::LeftButton);
+        return box("TextResult")->text();
+    }
+};
+
+} // namespace
+
+class MolarMassTest : public QObject {
+    Q_OBJECT
+private slots:
+    void quantityTimesAtomicMass_data();
+    void quantityTimesAtomicMass();
+    void aMissingDatabaseShowsTheFailureBoxAndGivesZero();
+    void theScreenShowsItsExactTextsAndKeepsItsValues();
+    void enterInTheQuantityCalculatesAndFocusFollowsTheForm();
+};
+
+void MolarMassTest::quantityTimesAtomicMass_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("expected"); // the result box's text afterwards
+    QTest::newRow("one atom") << "Fe"
+                              << "1"
+                              << "55.845";
+    QTest::newRow("letter case") << "fe"
+                                 << "2"
+                                 << "111.69";
+    QTest::newRow("zero quantity") << "Fe"
+                                   << "0"
+                                   << "0";
+    QTest::newRow("negative quantity") << "C"
+                                       << "-2"
+                                       << "-24.022";
+    QTest::newRow("2.5 counts as 2") << "C"
+                                     << "2.5"
+                                     << "24.022";
+    QTest::newRow("3.5 counts as 4") << "C"
+                                     << "3.5"
+                                     << "48.044";
+    QTest::newRow("unknown symbol") << "Zz"
+                                    << "3"
+                                    << "0";
+    QTest::newRow("empty symbol") << ""
+                                  << "3"
+                                  << "0";
+    QTest::newRow("symbol with a quote") << "Fe'"
+                                         << "3"
+                                         << "0";
+    QTest::newRow("quantity out of range") << "Fe"
+                                           << "40000"
+                                           << "kept";
+    QTest::newRow("empty quantity") << "Fe"
+                                    << ""
+                                    << "kept";
+    QTest::newRow("quantity not a number") << "Fe"
+                                           << "two"
+                                           << "kept";
+}
+
+void MolarMassTest::quantityTimesAtomicMass() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, quantity);
+    QFETCH(QString, expected);
+    MolarMass molar;
+    molar.box("TextResult")->setText(QStringLiteral("kept"));
+    QCOMPARE(molar.calculate(symbol, quantity), expected);
+    // Calculating again overwrites rather than appends.
+    QCOMPARE(molar.calculate(symbol, quantity), expected);
+    QVERIFY(molar.shell.services().messageBoxes().empty());
+}
+
+void MolarMassTest::aMissingDatabaseShowsTheFailureBoxAndGivesZero() {
+    MolarMass molar(false);
+    QCOMPARE(molar.calculate(QStringLiteral("Fe"), QStringLiteral("3")), QStringLiteral("0"));
+    const auto& boxes = molar.shell.services().messageBoxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].title,
+             QStringLiteral("Error - Called from MolarMass Function - Extract_Mass"));
+    QCOMPARE(boxes[0].buttons, MessageButtons::Ok);
+    QCOMPARE(boxes[0].icon, MessageIcon::Information);
+    QVERIFY(boxes[0].text.startsWith(QStringLiteral("Description: ")));
+    QVERIFY(boxes[0].text.contains(QStringLiteral("\r\nNumber: ")));
+    QVERIFY(!QFile::exists(molar.shell.programDirectory() + QStringLiteral("/Elements.mdb")));
+
+    // The lookup comes first, so its box shows even when the quantity then fails.
+    molar.box("TextResult")->setText(QStringLiteral("kept"));
+    QCOMPARE(molar.calculate(QStringLiteral("Fe"), QString()), QStringLiteral("kept"));
+    QCOMPARE(boxes.size(), std::size_t(2));
+    QVERIFY(molar.screen->isVisible());
+}
+
+void MolarMassTest::theScreenShowsItsExactTextsAndKeepsItsValues() {
+    MolarMass molar;
+    QCOMPARE(molar.screen->windowTitle(),
+             QStringLiteral("Norq Chemistry Helper - Molar Mass Calculator"));
+    QCOMPARE(control<QLabel>(molar.screen, QStringLiteral("Label1"))->text(),
+             QStringLiteral("Enter the element you wish to find the  mass for, or and enter the "
+                            "quality you need  in the second textbox. The result will  go in the "
+                            "Result box below."));
+    QCOMPARE(control<QGroupBox>(molar.screen, QStringLiteral("Frame1"))->title(),
+             QStringLiteral("Instructions"));
+    QCOMPARE(control<QLabel>(molar.screen, QStringLiteral("Label2"))->text(),
+             QStringLiteral("Element Name"));
+    QCOMPARE(control<QLabel>(molar.screen, QStringLiteral("Label3"))->text(),
+             QStringLiteral("Quantity"));
+    QCOMPARE(control<QLabel>(molar.screen, QStringLiteral("lblMultiply"))->text(),
+             QStringLiteral("x"));
+    QCOMPARE(control<QGroupBox>(molar.screen, QStringLiteral("fraResult"))->title(),
+             QStringLiteral("Result In g/mol"));
+    QCOMPARE(control<QPushButton>(molar.screen, QStringLiteral("cmdCalculate"))->text(),
+             QStringLiteral("Calculate Molar Mass"));
+    QCOMPARE(molar.box("txtSymbol")->accessibleName(), QStringLiteral("Element Name"));
+    QCOMPARE(molar.box("txtMultiplyer")->accessibleName(), QStringLiteral("Quantity"));
+    QCOMPARE(molar.box("TextResult")->accessibleName(), QStringLiteral("Result In g/mol"));
+
+    molar.calculate(QStringLiteral("Fe"), QStringLiteral("2"));
+    auto* back = control<QPushButton>(molar.screen, QStringLiteral("Command1"));
+    QCOMPARE(back->text(), QStringLiteral("Back to Main"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    Screen* chemistry = molar.shell.catalogue().loadedScreen(QStringLiteral("frmChemistry"));
+    QVERIFY(chemistry->isVisible());
+    QTest::mouseClick(control<QPushButton>(chemistry, QStringLiteral("Command5")), Qt::LeftButton);
+    QCOMPARE(molar.box("txtSymbol")->text(), QStringLiteral("Fe"));
+    QCOMPARE(molar.box("txtMultiplyer")->text(), QStringLiteral("2"));
+    QCOMPARE(molar.box("TextResult")->text(), QStringLiteral("111.69"));
+
+    QVERIFY(chooseMenu(molar.screen, QStringLiteral("mnuExit")));
+    QVERIFY(!molar.shell.catalogue().isLoaded(QStringLiteral("MolarMass")));
+}
+
+void MolarMassTest::enterInTheQuantityCalculatesAndFocusFollowsTheForm() {
+    MolarMass molar;
+    QVERIFY(QTest::qWaitForWindowActive(molar.screen));
+    QCOMPARE(molar.screen->focusWidget(), molar.box("txtSymbol"));
+    QTest::keyClicks(molar.box("txtSymbol"), QStringLiteral("C"));
+    QTest::keyClick(molar.screen->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(molar.screen->focusWidget(), molar.box("txtMultiplyer"));
+    QTest::keyClicks(molar.box("txtMultiplyer"), QStringLiteral("3"));
+    QTest::keyClick(molar.box("txtMultiplyer"), Qt::Key_Return);
+    QCOMPARE(molar.box("TextResult")->text(), QStringLiteral("36.033"));
+    QTest::keyClick(molar.screen->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(molar.screen->focusWidget()->objectName(), QStringLiteral("cmdCalculate"));
+}
+
+QTEST_MAIN(MolarMassTest)
+#include "tst_molarmass.moc"
