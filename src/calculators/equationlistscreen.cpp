@@ -1,5 +1,7 @@
 #include "equationlistscreen.h"
 
+#include "shell/screenparts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -8,20 +10,14 @@
 namespace norq {
 namespace {
 
-struct ListEntry {
-    const char* control;
-    const char* caption;
-    const char* opens;
-};
-
-const ListEntry leftColumn[] = {
+const NavigationEntry leftColumn[] = {
     {"Command3", "Linear Momentum ", "Linear"},
     {"Command7", "Charles' Law", "charles"},
     {"Command5", "Density of a Material ", "density"},
     {"Command6", "Adibiatic change", "Adibiatic"},
 };
 
-const ListEntry rightColumn[] = {
+const NavigationEntry rightColumn[] = {
     {"Command8", "Number of Moles", "moles"},
     {"Command10", "Temperature in Kelvin from Degrees Celsius Conversion ", "temp"},
     {"Command4", "Electric Current ", "Electric"},
@@ -43,7 +39,7 @@ EquationListScreen::EquationListScreen(ScreenCatalogue& catalogue)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    auto add = [&](const ListEntry& entry, int row, int column, int span) {
+    auto add = [&](const NavigationEntry& entry, int row, int column, int span) {
         QPushButton* button = addNavigationButton(frame, QString::fromLatin1(entry.control),
                                                   QString::fromLatin1(entry.caption),
                                                   QString::fromLatin1(entry.opens));
@@ -51,10 +47,10 @@ EquationListScreen::EquationListScreen(ScreenCatalogue& catalogue)
     };
     add({"Command2", "Speed of Light to Wavelength and Frequency Relationship ", "speed"}, 0, 0, 2);
     int row = 1;
-    for (const ListEntry& entry : leftColumn)
+    for (const NavigationEntry& entry : leftColumn)
         add(entry, row++, 0, 1);
     row = 1;
-    for (const ListEntry& entry : rightColumn)
+    for (const NavigationEntry& entry : rightColumn)
         add(entry, row++, 1, 1);
     layout->addWidget(frame);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),

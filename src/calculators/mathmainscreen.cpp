@@ -1,5 +1,7 @@
 #include "mathmainscreen.h"
 
+#include "shell/screenparts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,14 +11,8 @@
 namespace norq {
 namespace {
 
-struct ListEntry {
-    const char* control;
-    const char* caption;
-    const char* opens;
-};
-
 // Two columns of three, read row by row.
-const ListEntry equations[] = {
+const NavigationEntry equations[] = {
     {"Command13", "Area of a rectangle", "rectangle"},
     {"Command2", "Area of a parallelogram", "parallelogram"},
     {"Command4", "Area of a circle ", "circle2"},
@@ -36,20 +32,15 @@ MathMainScreen::MathMainScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 16);
     layout->setSpacing(10);
 
-    auto* title = new QLabel(QStringLiteral("Norq Math Helper 1.0"), central);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
-    layout->addWidget(title);
+    layout->addWidget(
+        makeTitleLabel(central, QStringLiteral("Label1"), QStringLiteral("Norq Math Helper 1.0")));
 
     auto* frame = new QGroupBox(QStringLiteral("List of Math Equations"), central);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
     grid->setSpacing(8);
     int index = 0;
-    for (const ListEntry& entry : equations) {
+    for (const NavigationEntry& entry : equations) {
         QPushButton* button = addNavigationButton(frame, QString::fromLatin1(entry.control),
                                                   QString::fromLatin1(entry.caption),
                                                   QString::fromLatin1(entry.opens));

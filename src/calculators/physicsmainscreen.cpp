@@ -1,6 +1,7 @@
 #include "physicsmainscreen.h"
 
 #include "shell/commoncommands.h"
+#include "shell/screenparts.h"
 #include "wrappingbutton.h"
 
 #include <QCoreApplication>
@@ -80,13 +81,8 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(18, 12, 18, 16);
 
-    auto* title = new QLabel(QStringLiteral("Norq Physics Helper 1.1"), central);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
-    layout->addWidget(title);
+    layout->addWidget(makeTitleLabel(central, QStringLiteral("Label1"),
+                                     QStringLiteral("Norq Physics Helper 1.1")));
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(18);

@@ -1,6 +1,7 @@
 #include "chemistrymainscreen.h"
 
 #include "shell/commoncommands.h"
+#include "shell/screenparts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,14 +12,8 @@
 namespace norq {
 namespace {
 
-struct Topic {
-    const char* control;
-    const char* caption;
-    const char* opens;
-};
-
 // Top to bottom.
-const Topic topics[] = {
+const NavigationEntry topics[] = {
     {"Command1", "Periodic Table of Elements", "Periodic"},
     {"Command3", "Naming Binary Covalent Compounds", "Covalent"},
     {"Command2", "Naming Ionic Compounds", "Ionic"},
@@ -38,18 +33,13 @@ ChemistryMainScreen::ChemistryMainScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 16);
     layout->setSpacing(10);
 
-    auto* heading = new QLabel(QStringLiteral("Norq Chemistry Helper 1.1"), central);
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    layout->addWidget(makeTitleLabel(central, QStringLiteral("Label1"),
+                                     QStringLiteral("Norq Chemistry Helper 1.1")));
 
     auto* navigation = new QGroupBox(QStringLiteral("Navigation"), central);
     navigation->setObjectName(QStringLiteral("Frame1"));
     auto* buttons = new QVBoxLayout(navigation);
-    for (const Topic& topic : topics) {
+    for (const NavigationEntry& topic : topics) {
         QPushButton* button = addNavigationButton(navigation, QString::fromLatin1(topic.control),
                                                   QString::fromLatin1(topic.caption),
                                                   QString::fromLatin1(topic.opens));
