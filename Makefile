@@ -1,5 +1,6 @@
 # Two set-up commands: `make run` and `make test`. Everything else is a helper target.
 #   make test SANITIZE=1   the suite in an AddressSanitizer + UndefinedBehaviorSanitizer build
+#   make fuzz              the libFuzzer targets with clang, FUZZ_SECONDS each (default 30)
 BUILD_TYPE ?= Release
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -12,7 +13,7 @@ else
   CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: run test deps configure build clean format tidy cppcheck
+.PHONY: run test deps configure build clean format tidy cppcheck fuzz
 
 run: build
 	$(BUILD_DIR)/bin/norq-helper
@@ -28,6 +29,11 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+FUZZ_SECONDS ?= 30
+fuzz:
+	./tools/install-deps.sh clang libclang-rt-14-dev
+	./fuzz/build.sh $(FUZZ_SECONDS) $(CURDIR)/build/fuzz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
