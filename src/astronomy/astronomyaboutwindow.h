@@ -1,0 +1,16 @@
+#pragma once
+
+// AboutAstro: the astronomy helper's About window, opened beside Astronomy. It shows the
+// disclaimer and credits in a fixed text box; OK hides it.
+
+#include "shell/screen.h"
+
+namespace norq {
+
+class AstronomyAboutWindow final : public Screen {
+    Q_OBJECT
+public:
+    explicit AstronomyAboutWindow(ScreenCatalogue& catalogue);
+};
+
+} // namespace norq

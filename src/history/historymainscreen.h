@@ -1,0 +1,20 @@
+#pragma once
+
+// frmHistoryMain: the history helper's entry screen. It leads to the amendment look-up,
+// the civil-war page (filling it as it opens), the Tudor screen and the Canada facts.
+
+#include "shell/screen.h"
+
+namespace norq {
+
+class HistoryMainScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit HistoryMainScreen(ScreenCatalogue& catalogue);
+
+private:
+    void buildMenus();
+    void openCivilWar();
+};
+
+} // namespace norq
