@@ -38,13 +38,22 @@ int renderScreens(ScreenCatalogue& catalogue, const QString& directory, QStringL
                 err << form << " has no button " << buttonName << '\n';
         }
         QCoreApplication::processEvents();
+        // A button that opened another screen hid this one: draw the screen it opened.
+        if (!screen->isVisible()) {
+            for (const QString& other : catalogue.loadedForms()) {
+                Screen* opened = catalogue.loadedScreen(other);
+                if (opened->isVisible())
+                    screen = opened;
+            }
+        }
         const QString file =
             QDir(directory).filePath(QString(request).replace(u':', u'-') + QStringLiteral(".png"));
         if (!screen->grab().save(file)) {
             err << "cannot write " << file << '\n';
             ++failures;
         }
-        screen->hide();
+        for (const QString& other : catalogue.loadedForms())
+            catalogue.hide(other);
     }
     return failures;
 }
