@@ -1,6 +1,7 @@
 # Two set-up commands: `make run` and `make test`. Everything else is a helper target.
 #   make test SANITIZE=1   the suite in an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   make fuzz              the libFuzzer targets with clang, FUZZ_SECONDS each (default 30)
+#   make bench             the benchmark programs of bench/, in a Release build
 BUILD_TYPE ?= Release
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ else
   CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: run test deps configure build clean format tidy cppcheck fuzz
+.PHONY: run test deps configure build clean format tidy cppcheck fuzz bench
 
 run: build
 	$(BUILD_DIR)/bin/norq-helper
@@ -29,6 +30,13 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+BENCH_DIR ?= build/bench
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_BENCHMARKS=ON -DNORQ_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_document_loader bench_chat_log
+	$(BENCH_DIR)/bin/bench_document_loader
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/bench_chat_log
 
 FUZZ_SECONDS ?= 30
 fuzz:
