@@ -34,7 +34,8 @@ build: configure
 BENCH_DIR ?= build/bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_BENCHMARKS=ON -DNORQ_BUILD_TESTS=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_document_loader bench_chat_log
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target norq-helper bare_window bench_startup bench_document_loader bench_chat_log
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/bench_startup $(BENCH_DIR)/bin/norq-helper $(BENCH_DIR)/bin/bare_window
 	$(BENCH_DIR)/bin/bench_document_loader
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/bench_chat_log
 

@@ -9,8 +9,10 @@
 #include "platform/qtruntimeservices.h"
 #include "reference/referencescreens.h"
 #include "screenrenderer.h"
+#include "shell/screen.h"
 #include "shell/screencatalogue.h"
 #include "shell/shellscreens.h"
+#include "startupprobe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,5 +43,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&catalogue, &norq::ScreenCatalogue::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     catalogue.show(QStringLiteral("frmSplash"));
+    // --startup-probe: report when the splash is on screen, for the start-up benchmark.
+    if (arguments.size() == 2 && arguments.at(1) == u"--startup-probe")
+        return norq::reportWhenShown(*catalogue.loadedScreen(QStringLiteral("frmSplash")));
     return QApplication::exec();
 }

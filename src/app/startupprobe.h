@@ -1,0 +1,16 @@
+#pragma once
+
+// A developer option for the start-up benchmark: once the first window is on screen, print
+// the monotonic clock and the resident memory, then leave. The benchmark starts the program
+// and reads the line, so the time from process start to the splash can be compared with a
+// bare Qt window measured the same way.
+
+class QWidget;
+
+namespace norq {
+
+// Waits until `window` is exposed, prints "startup-probe <monotonic ns> <resident KiB>" on
+// standard output and returns the exit code for main.
+int reportWhenShown(QWidget& window);
+
+} // namespace norq
