@@ -1,17 +1,34 @@
 #!/bin/sh
-# Builds the wire-format fuzzer with clang (no Qt needed) and runs it for a bounded time.
-#   fuzz/build.sh [seconds, default 60] [build folder, default build/fuzz]
-# Needs clang and its libFuzzer runtime (Debian: clang, libclang-rt-14-dev). New inputs
-# the fuzzer finds go to BUILD/corpus; the seeds in fuzz/corpus/wire are only read. A
-# crash leaves its input as crash-* in the current folder and makes the script fail.
+# Builds every libFuzzer target with clang and runs each for a bounded time.
+#   fuzz/build.sh [seconds per target, default 60] [build folder, default build/fuzz]
+# Needs clang, its libFuzzer runtime and QtCore (Debian: clang, libclang-rt-14-dev,
+# qt6-base-dev). New inputs a fuzzer finds go to BUILD/corpus/SEEDS; the seeds in
+# fuzz/corpus/SEEDS are only read. A crash leaves its input as crash-* in the current
+# folder; every target still runs, and the script fails at the end.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 seconds=${1:-60}
 build=${2:-"$here/../build/fuzz"}
 
+# target:seed folder
+targets="fuzz_wire_decoder:wire fuzz_numeric_conversions:numbers fuzz_document_reader:documents"
+
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$here" -B "$build" -DNORQ_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_wire_decoder
-mkdir -p "$build/corpus"
-"$build/fuzz_wire_decoder" -max_total_time="$seconds" -print_final_stats=1 \
-    "$build/corpus" "$here/corpus/wire"
+for entry in $targets; do
+    cmake --build "$build" --target "${entry%%:*}"
+done
+
+failed=""
+for entry in $targets; do
+    target=${entry%%:*}
+    seeds=${entry#*:}
+    mkdir -p "$build/corpus/$seeds"
+    echo "== $target, $seconds s"
+    "$build/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        "$build/corpus/$seeds" "$here/corpus/$seeds" || failed="$failed $target"
+done
+if [ -n "$failed" ]; then
+    echo "fuzzing found crashes in:$failed" >&2
+    exit 1
+fi

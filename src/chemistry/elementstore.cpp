@@ -58,7 +58,10 @@ MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol) 
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(databaseFile);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // A file another program holds locked fails after half a second rather than blocking
+        // the screen for the driver's default five.
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
         if (database.open())
             queryMass(database, symbol, result);
         else

@@ -75,6 +75,7 @@ ChatScreen::ChatScreen(ScreenCatalogue& catalogue, std::uint16_t serverPort)
     // Lines from the server arrive between the student's own edits; undoing an edit must
     // never take a received line away.
     m_log->setUndoRedoEnabled(false);
+    m_log->setTabChangesFocus(true); // a tab in the log helps nobody; Tab leaves the box
     grid->addWidget(
         framed(QStringLiteral("Frame1"), QStringLiteral("Message Session"), m_log, frameChat), 0, 0,
         3, 1);

@@ -35,10 +35,10 @@ inline bool writeElementDatabase(const QString& path,
         "CREATE TABLE tblPeriodic (Atomic_Number INTEGER, Symbol TEXT COLLATE NOCASE, Name TEXT, "
         "Atomic_Mass REAL)")};
     int number = 1;
-    for (const auto& [symbol, mass] : rows)
+    for (const auto& [elementSymbol, mass] : rows)
         statements << QStringLiteral("INSERT INTO tblPeriodic VALUES (%1, '%2', 'x', %3)")
                           .arg(number++)
-                          .arg(symbol)
+                          .arg(elementSymbol)
                           .arg(mass, 0, 'g', 17);
     return writeDatabase(path, statements);
 }
