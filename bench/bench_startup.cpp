@@ -1,6 +1,8 @@
 // Start-up: the time from starting the process to its first window being on screen, and
 // the resident memory then, for the program (its splash) and for a bare Qt window, each
-// the median of several runs, with the program's ratio to the bare window.
+// the median of several runs, with the program's ratio to the bare window. The bare window
+// is measured twice: empty, and showing one line of text (font set-up is most of the
+// difference between the two).
 //
 // Usage: bench_startup PROGRAM BARE_WINDOW [runs, default 15]
 
@@ -55,12 +57,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int runs = arguments.size() > 3 ? arguments.at(3).toInt() : 15;
-    std::vector<double> times[2];
-    std::vector<double> memory[2];
-    const QString programs[2] = {arguments.at(1), arguments.at(2)};
-    const QStringList programArguments[2] = {{QStringLiteral("--startup-probe")}, {}};
+    std::vector<double> times[3];
+    std::vector<double> memory[3];
+    const QString programs[3] = {arguments.at(1), arguments.at(2), arguments.at(2)};
+    const QStringList programArguments[3] = {
+        {QStringLiteral("--startup-probe")}, {}, {QStringLiteral("--with-text")}};
     for (int run = 0; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < 3; ++which) {
             Sample sample;
             if (!measure(programs[which], programArguments[which], sample)) {
                 out << "no report from " << programs[which] << '\n';
@@ -71,15 +74,18 @@ int main(int argc, char* argv[]) {
         }
     }
     const double time = median(times[0]);
-    const double bareTime = median(times[1]);
     const double rss = median(memory[0]);
-    const double bareRss = median(memory[1]);
     out.setRealNumberNotation(QTextStream::FixedNotation);
-    out.setRealNumberPrecision(1);
-    out << "start-up to splash (median of " << runs << ")\n"
-        << "  time      " << time << " ms   bare window " << bareTime << " ms   ratio "
-        << qSetRealNumberPrecision(2) << time / bareTime << "   (target 1.30)\n"
-        << qSetRealNumberPrecision(1) << "  resident  " << rss << " MiB  bare window " << bareRss
-        << " MiB  ratio " << qSetRealNumberPrecision(2) << rss / bareRss << "   (target 1.50)\n";
+    out << "start-up to splash (median of " << runs << " runs; targets in brackets)\n";
+    const char* const floors[] = {"bare window", "bare window with text"};
+    for (int floor = 1; floor <= 2; ++floor) {
+        const double floorTime = median(times[floor]);
+        const double floorRss = median(memory[floor]);
+        out << "  against " << floors[floor - 1] << ": time " << qSetRealNumberPrecision(1)
+            << floorTime << " ms  program " << time << " ms  ratio " << qSetRealNumberPrecision(2)
+            << time / floorTime << " (1.30);  memory " << qSetRealNumberPrecision(1) << floorRss
+            << " MiB  program " << rss << " MiB  ratio " << qSetRealNumberPrecision(2)
+            << rss / floorRss << " (1.50)\n";
+    }
     return 0;
 }
