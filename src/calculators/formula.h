@@ -2,7 +2,7 @@
 
 // A formula as a textbook prints it: symbols, input boxes, superscripts and fractions with
 // a real bar. Calculator screens describe both their heading and the row of boxes with it;
-// FormulaView turns the description into widgets.
+// FormulaView turns such a formula into widgets.
 
 #include <QString>
 
