@@ -5,6 +5,7 @@
 #include "bodypage.h"
 #include "shell/commoncommands.h"
 #include "shell/screencatalogue.h"
+#include "shell/screenparts.h"
 #include "startables.h"
 
 #include <QGridLayout>
@@ -22,14 +23,6 @@ namespace {
 
 const QString aboutForm = QStringLiteral("AboutAstro");
 constexpr int bodiesPerColumn = 4;
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // Right of `owner` when there is room on its desktop, else left of it, else as far right
 // as the desktop allows.
@@ -60,13 +53,8 @@ AstronomyMainScreen::AstronomyMainScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 16);
     layout->setSpacing(10);
 
-    auto* heading =
-        makeLabel(QStringLiteral("Label1"), QStringLiteral("Norq Astronomy Helper 1.0"), central);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    layout->addWidget(makeTitleLabel(central, QStringLiteral("Label1"),
+                                     QStringLiteral("Norq Astronomy Helper 1.0")));
 
     layout->addWidget(makeBodyButtons(central));
 
@@ -80,11 +68,12 @@ AstronomyMainScreen::AstronomyMainScreen(ScreenCatalogue& catalogue)
     disclaimerFrame->setObjectName(QStringLiteral("Frame3"));
     auto* disclaimer = new QVBoxLayout(disclaimerFrame);
     disclaimer->addWidget(
-        makeLabel(QStringLiteral("Label5"), astronomyDisclaimer(), disclaimerFrame));
-    disclaimer->addWidget(makeLabel(QStringLiteral("Label40"), visitUsOnline(), disclaimerFrame));
+        makeWrappingLabel(QStringLiteral("Label5"), astronomyDisclaimer(), disclaimerFrame));
+    disclaimer->addWidget(
+        makeWrappingLabel(QStringLiteral("Label40"), visitUsOnline(), disclaimerFrame));
     layout->addWidget(disclaimerFrame);
 
-    auto* credit = makeLabel(QStringLiteral("Label4"), imageCredit(), central);
+    auto* credit = makeWrappingLabel(QStringLiteral("Label4"), imageCredit(), central);
     QFont creditFont = credit->font();
     creditFont.setPointSizeF(creditFont.pointSizeF() * 0.9);
     credit->setFont(creditFont);

@@ -3,6 +3,7 @@
 #include "astronomytexts.h"
 #include "history/textdocument.h"
 #include "shell/picturebox.h"
+#include "shell/screenparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,14 +16,6 @@ namespace norq {
 namespace {
 
 constexpr int sideColumnWidth = 280;
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -41,15 +34,8 @@ BodyPage::BodyPage(const BodyDefinition& definition, ScreenCatalogue& catalogue)
     QPushButton* back = addNavigationButton(central, QStringLiteral("Command1"),
                                             QStringLiteral("Back"), QStringLiteral("Astronomy"));
     top->addWidget(back);
-    auto* name = makeLabel(QStringLiteral("Label1"), definition.name, central);
-    name->setWordWrap(false);
-    QFont nameFont = name->font();
-    nameFont.setBold(true);
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
-    name->setFont(nameFont);
-    top->addWidget(name);
+    top->addWidget(makeTitleLabel(central, QStringLiteral("Label1"), definition.name));
     auto* category = makeLabel(QStringLiteral("Label2"), definition.category, central);
-    category->setWordWrap(false);
     QFont categoryFont = category->font();
     categoryFont.setPointSizeF(categoryFont.pointSizeF() * 1.15);
     category->setFont(categoryFont);
@@ -99,9 +85,9 @@ QWidget* BodyPage::makeSideColumn(QWidget* parent) {
         auto* frame = new QGroupBox(caption->frameTitle, column);
         frame->setObjectName(QStringLiteral("Frame1"));
         auto* frameLayout = new QVBoxLayout(frame);
-        auto* label =
-            makeLabel(caption->inLabelArray ? QStringLiteral("Label5") : QStringLiteral("Label4"),
-                      caption->text, frame);
+        auto* label = makeWrappingLabel(caption->inLabelArray ? QStringLiteral("Label5")
+                                                              : QStringLiteral("Label4"),
+                                        caption->text, frame);
         if (caption->inLabelArray) {
             label->setProperty("index", 0);
             arrayCaption = label;
@@ -113,13 +99,14 @@ QWidget* BodyPage::makeSideColumn(QWidget* parent) {
     auto* disclaimerFrame = new QGroupBox(QStringLiteral("Disclaimer"), column);
     disclaimerFrame->setObjectName(QStringLiteral("Frame3"));
     auto* disclaimerLayout = new QVBoxLayout(disclaimerFrame);
-    auto* disclaimer = makeLabel(QStringLiteral("Label5"), astronomyDisclaimer(), disclaimerFrame);
+    auto* disclaimer =
+        makeWrappingLabel(QStringLiteral("Label5"), astronomyDisclaimer(), disclaimerFrame);
     if (arrayCaption)
         disclaimer->setProperty("index", 1);
     disclaimerLayout->addWidget(disclaimer);
     layout->addWidget(disclaimerFrame);
 
-    auto* credit = makeLabel(QStringLiteral("Label3"), imageCredit(), column);
+    auto* credit = makeWrappingLabel(QStringLiteral("Label3"), imageCredit(), column);
     QFont creditFont = credit->font();
     creditFont.setPointSizeF(creditFont.pointSizeF() * 0.9);
     credit->setFont(creditFont);

@@ -29,9 +29,9 @@ AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 16);
     layout->setSpacing(12);
 
-    layout->addWidget(makeHeading(QStringLiteral("Label2"),
-                                  QStringLiteral("United States Constitutional Amendments Look Up"),
-                                  1.5, central));
+    layout->addWidget(
+        makeTitleLabel(central, QStringLiteral("Label2"),
+                       QStringLiteral("United States Constitutional Amendments Look Up"), 1.5));
 
     auto* amendments = new QGroupBox(QStringLiteral("Constitutional Ammendments"), central);
     amendments->setObjectName(QStringLiteral("Frame1"));

@@ -74,7 +74,7 @@ CanadaScreen::CanadaScreen(ScreenCatalogue& catalogue)
     auto* factColumn = new QVBoxLayout;
     factColumn->setSpacing(4);
     factColumn->addWidget(
-        makeHeading(QStringLiteral("Label1"), QStringLiteral("Canada"), 1.8, central));
+        makeTitleLabel(central, QStringLiteral("Label1"), QStringLiteral("Canada"), 1.8));
     for (const Fact& fact : facts)
         factColumn->addWidget(makeLabel(QString::fromLatin1(fact.control),
                                         QString::fromLatin1(fact.caption), central));

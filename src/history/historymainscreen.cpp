@@ -25,8 +25,8 @@ HistoryMainScreen::HistoryMainScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 16);
     layout->setSpacing(12);
 
-    layout->addWidget(makeHeading(QStringLiteral("Label2"),
-                                  QStringLiteral("Norq Zudaved Arudud 1.3"), 1.6, central));
+    layout->addWidget(makeTitleLabel(central, QStringLiteral("Label2"),
+                                     QStringLiteral("Norq Zudaved Arudud 1.3"), 1.6));
 
     auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
     introduction->setObjectName(QStringLiteral("Frame2"));

@@ -59,7 +59,7 @@ MonarchPage::MonarchPage(const Monarch& monarch, ScreenCatalogue& catalogue)
 
     auto* side = new QVBoxLayout;
     side->setSpacing(10);
-    QLabel* heading = makeHeading(QStringLiteral("Label1"), monarch.name, 1.6, central);
+    QLabel* heading = makeTitleLabel(central, QStringLiteral("Label1"), monarch.name, 1.6);
     heading->setAlignment(Qt::AlignHCenter);
     side->addWidget(heading);
     side->addWidget(makePictureFrame(QStringLiteral("Frame1"), monarch.name,

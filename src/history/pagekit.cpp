@@ -32,28 +32,6 @@ QPlainTextEdit* makeReadingBox(const QString& name, const QString& accessibleNam
     return box;
 }
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* makeWrappingLabel(const QString& name, const QString& text, QWidget* parent) {
-    QLabel* label = makeLabel(name, text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* makeHeading(const QString& name, const QString& text, double scale, QWidget* parent) {
-    QLabel* heading = makeLabel(name, text, parent);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    heading->setFont(font);
-    return heading;
-}
-
 QGroupBox* makePictureFrame(const QString& frameName, const QString& caption,
                             const QString& pictureName, const QString& resource,
                             const QString& subject, QSize size, QWidget* parent) {

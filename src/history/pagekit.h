@@ -13,16 +13,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+#include "shell/screenparts.h"
+
 namespace norq {
 
 class Screen;
 
 // A read-only multi-line box with a vertical scroll bar that wraps at its width.
 QPlainTextEdit* makeReadingBox(const QString& name, const QString& accessibleName, QWidget* parent);
-
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
-QLabel* makeWrappingLabel(const QString& name, const QString& text, QWidget* parent);
-QLabel* makeHeading(const QString& name, const QString& text, double scale, QWidget* parent);
 
 // A frame named `frameName` captioned `caption` holding the picture `pictureName`, drawn
 // from `resource` at `size` (the picture keeps its proportions).

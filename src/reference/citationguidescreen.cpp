@@ -1,6 +1,7 @@
 #include "citationguidescreen.h"
 
 #include "piecelabel.h"
+#include "shell/screenparts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,13 +52,7 @@ CitationGuideScreen::CitationGuideScreen(const CitationGuideDefinition& definiti
                                             QStringLiteral("Back"), QStringLiteral("refmain"));
     back->setAccessibleDescription(QStringLiteral("Back to the reference helper"));
     top->addWidget(back);
-    auto* heading = new QLabel(definition.heading, central);
-    heading->setObjectName(definition.headingControl);
-    heading->setTextFormat(Qt::PlainText);
-    QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
+    QLabel* heading = makeTitleLabel(central, definition.headingControl, definition.heading, 1.6);
     setTextColour(heading, Qt::black);
     top->addWidget(heading);
     top->addStretch();
@@ -75,13 +70,8 @@ CitationGuideScreen::CitationGuideScreen(const CitationGuideDefinition& definiti
 
 void CitationGuideScreen::addSection(QVBoxLayout* layout, const CitationSection& section) {
     layout->addSpacing(10);
-    auto* heading = new QLabel(section.heading, layout->parentWidget());
-    heading->setObjectName(section.control);
-    heading->setTextFormat(Qt::PlainText);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
-    heading->setFont(headingFont);
+    QLabel* heading =
+        makeTitleLabel(layout->parentWidget(), section.control, section.heading, 1.15);
     setTextColour(heading, Qt::darkRed);
     layout->addWidget(heading);
     for (const TemplateLine& line : section.lines) {

@@ -1,5 +1,7 @@
 #include "shell/chemistryaboutwindow.h"
 
+#include "shell/screenparts.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,11 +15,8 @@ ChemistryAboutWindow::ChemistryAboutWindow(ScreenCatalogue& catalogue)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(24, 18, 24, 22);
-    auto* name = new QLabel(QStringLiteral("Norq Chemistry Helper 1.1"), central);
-    QFont nameFont = name->font();
-    nameFont.setBold(true);
-    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
-    name->setFont(nameFont);
+    QLabel* name = makeTitleLabel(central, QStringLiteral("Label1"),
+                                  QStringLiteral("Norq Chemistry Helper 1.1"), 1.3);
     auto* about = new QLabel(
         QStringLiteral("Part of the Norq Ridovido Helper 1.0.\n"
                        "The periodic table, the molar mass calculator, the naming guides\n"

@@ -4,6 +4,7 @@
 #include "shell/commoncommands.h"
 #include "shell/picturetile.h"
 #include "shell/screencatalogue.h"
+#include "shell/screenparts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,12 +42,8 @@ HubScreen::HubScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 14, 18, 18);
     layout->setSpacing(10);
 
-    auto* heading = new QLabel(QStringLiteral("Norq Ridovido Helper 1.0"), central);
-    heading->setObjectName(QStringLiteral("Label2"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
+    QLabel* heading = makeTitleLabel(central, QStringLiteral("Label2"),
+                                     QStringLiteral("Norq Ridovido Helper 1.0"), 1.6);
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 

@@ -14,6 +14,11 @@ namespace norq {
 QLabel* makeTitleLabel(QWidget* parent, const QString& name, const QString& caption,
                        double scale = 1.5);
 
+// A label named `name` showing `text` as plain text, never as markup.
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
+// The same, wrapping long text at the label's width.
+QLabel* makeWrappingLabel(const QString& name, const QString& text, QWidget* parent);
+
 // One button of a menu screen: its control name, caption and the form it opens.
 struct NavigationEntry {
     const char* control;
