@@ -50,13 +50,8 @@ public:
                             QStringLiteral("Norq Chemistry Helper - Naming Ionic Compounds"),
                             catalogue) {
         auto* central = new QWidget(this);
-        auto* layout = new QVBoxLayout(central);
-        layout->setContentsMargins(16, 12, 16, 16);
-        layout->setSpacing(10);
-        layout->addWidget(
-            placeBackButton(addNavigationButton(central, QStringLiteral("Command1"),
-                                                QStringLiteral("Back"), chemistryMain()),
-                            QStringLiteral("the chemistry helper")));
+        QVBoxLayout* layout =
+            beginColumnWithBack(central, chemistryMain(), QStringLiteral("the chemistry helper"));
 
         QGroupBox* what = addFrame(layout, central, QStringLiteral("Frame1"),
                                    QStringLiteral("What is an Ionic Compound?"));
@@ -143,13 +138,8 @@ public:
                             QStringLiteral("Norq Chemistry Helper - Terms and Refrences"),
                             catalogue) {
         auto* central = new QWidget(this);
-        auto* layout = new QVBoxLayout(central);
-        layout->setContentsMargins(16, 12, 16, 16);
-        layout->setSpacing(10);
-        layout->addWidget(
-            placeBackButton(addNavigationButton(central, QStringLiteral("Command1"),
-                                                QStringLiteral("Back"), QStringLiteral("Ionic")),
-                            QStringLiteral("naming ionic compounds")));
+        QVBoxLayout* layout = beginColumnWithBack(central, QStringLiteral("Ionic"),
+                                                  QStringLiteral("naming ionic compounds"));
 
         QGroupBox* terms =
             addFrame(layout, central, QStringLiteral("Frame1"), QStringLiteral("Terms"));

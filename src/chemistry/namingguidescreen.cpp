@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace norq {
 
@@ -39,6 +41,19 @@ QLabel* NamingGuideScreen::addArrayMember(QBoxLayout* layout, QWidget* parent, c
     QLabel* label = addText(layout, parent, name, text);
     label->setProperty("index", index);
     return label;
+}
+
+QVBoxLayout* NamingGuideScreen::beginColumnWithBack(QWidget* central, const QString& target,
+                                                    const QString& destination) {
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->setSpacing(10);
+    QPushButton* back =
+        addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("Back"), target);
+    back->setAccessibleDescription(QStringLiteral("Back to %1").arg(destination));
+    back->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(back);
+    return layout;
 }
 
 QGroupBox* NamingGuideScreen::addFrame(QBoxLayout* layout, QWidget* parent, const QString& name,

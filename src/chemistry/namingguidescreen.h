@@ -10,6 +10,8 @@ class QBoxLayout;
 class QGroupBox;
 class QLabel;
 
+class QVBoxLayout;
+
 namespace norq {
 
 class NamingGuideScreen : public Screen {
@@ -24,6 +26,9 @@ protected:
     // property "index", its own index, and members are made in index order.
     static QLabel* addArrayMember(QBoxLayout* layout, QWidget* parent, const QString& name,
                                   int index, const QString& text);
+    // The page's column inside `central`, opening with the Back button to `target`.
+    QVBoxLayout* beginColumnWithBack(QWidget* central, const QString& target,
+                                     const QString& destination);
     static QGroupBox* addFrame(QBoxLayout* layout, QWidget* parent, const QString& name,
                                const QString& title);
     // Makes `central` the screen's content, never narrower than `width` and never so low
