@@ -9,6 +9,7 @@
 #include "platform/qtruntimeservices.h"
 #include "reference/referencescreens.h"
 #include "screenrenderer.h"
+#include "shell/prerenderedimage.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
 #include "shell/shellscreens.h"
@@ -16,12 +17,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norq-helper"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app-icon.svg")));
+    QIcon icon;
+    for (const int size : {32, 64, 256}) {
+        icon.addPixmap(QPixmap::fromImage(
+            norq::loadPrerenderedImage(QStringLiteral(":/pictures/app-icon-%1.nrpx").arg(size))));
+    }
+    QApplication::setWindowIcon(icon);
     // The catalogue decides when the program ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
 

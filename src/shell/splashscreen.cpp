@@ -1,6 +1,6 @@
 #include "shell/splashscreen.h"
 
-#include "shell/picturebox.h"
+#include "shell/imagepicture.h"
 #include "shell/screencatalogue.h"
 
 namespace norq {
@@ -9,9 +9,9 @@ SplashScreen::SplashScreen(ScreenCatalogue& catalogue)
     : Screen(QStringLiteral("frmSplash"), catalogue)
     , m_timer(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Norq Ridovido Helper"));
-    auto* banner =
-        new PictureBox(QStringLiteral("Picture1"), QStringLiteral(":/pictures/splash-banner.svg"),
-                       QStringLiteral("Pellanor banner: Norq Ridovido Helper, version 1.0"), this);
+    auto* banner = new ImagePicture(
+        QStringLiteral("Picture1"), QStringLiteral(":/pictures/splash-banner.nrpx"),
+        QStringLiteral("Pellanor banner: Norq Ridovido Helper, version 1.0"), this);
     setCentralWidget(banner);
     setFixedSize(banner->sizeHint());
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,16 @@ void SplashTest::theSplashIsCentredWithItsBannerAndPreciseTimer() {
     QVERIFY(banner);
     QVERIFY(!banner->accessibleName().isEmpty());
     QCOMPARE(banner->size(), splash->centralWidget()->size());
+    QCOMPARE(banner->size(), QSize(560, 260));
+    // The banner is an image drawn at build time: a missing or damaged one leaves a blank
+    // window. Its sky is dark blue at the top left and the middle carries white letters.
+    const QImage shown = banner->grab().toImage();
+    const QColor sky = shown.pixelColor(4, 4);
+    QVERIFY2(sky.blue() > 90 && sky.red() < 60, qPrintable(sky.name()));
+    int whitePixels = 0;
+    for (int x = 150; x < 410; ++x)
+        whitePixels += shown.pixelColor(x, 90) == Qt::white ? 1 : 0;
+    QVERIFY(whitePixels > 20);
 
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((splash->frameGeometry().center() - desktopCentre).manhattanLength() <= 2);
