@@ -1,7 +1,7 @@
 # Two set-up commands: `make run` and `make test`. Everything else is a helper target.
 #   make test SANITIZE=1   the suite in an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   make fuzz              the libFuzzer targets with clang, FUZZ_SECONDS each (default 30)
-#   make bench             the benchmark programs of bench/, in a Release build
+#   make bench             every benchmark of bench/ in a Release build, as one table
 BUILD_TYPE ?= Release
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -34,10 +34,8 @@ build: configure
 BENCH_DIR ?= build/bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_BENCHMARKS=ON -DNORQ_BUILD_TESTS=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target norq-helper bare_window bench_startup bench_document_loader bench_chat_log
-	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/bench_startup $(BENCH_DIR)/bin/norq-helper $(BENCH_DIR)/bin/bare_window
-	$(BENCH_DIR)/bin/bench_document_loader
-	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bin/bench_chat_log
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	./bench/run-benchmarks.sh $(BENCH_DIR)/bin
 
 FUZZ_SECONDS ?= 30
 fuzz:

@@ -1,11 +1,13 @@
 // How the Live Help log keeps up as it grows: 10,000 "text" messages arrive, one at a
 // time, into a real Chat window on screen (offscreen unless a display is chosen), and the
 // window's events are handled after each one, as they would be between two arrivals from
-// the server. The time per message is reported for every thousand; an append that costs
-// the same however long the log already is shows as a flat column.
+// the server. The median time per message is reported for every thousand, against the
+// first thousand: an append that costs the same however long the log already is shows as
+// ratios near 1.
 //
 // Usage: bench_chat_log [messages, default 10000]
 
+#include "benchtable.h"
 #include "livehelp/chatscreen.h"
 #include "livehelp/livehelpscreens.h"
 #include "platform/qtruntimeservices.h"
@@ -18,17 +20,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int bucket = 1000;
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 } // namespace
 
@@ -45,25 +42,32 @@ int main(int argc, char* argv[]) {
     auto* chat = qobject_cast<norq::ChatScreen*>(catalogue.loadedScreen(QStringLiteral("Chat")));
     QCoreApplication::processEvents();
 
-    std::printf("%-16s %14s %14s\n", "messages", "wall us/msg", "cpu us/msg");
-    QElapsedTimer wall;
+    QElapsedTimer timer;
+    double firstBucket = NAN;
     for (int first = 0; first < messages; first += bucket) {
-        wall.start();
-        const double cpuStart = threadSeconds();
+        std::vector<double> perMessage;
+        perMessage.reserve(bucket);
         for (int n = first; n < first + bucket; ++n) {
             const QByteArray arrival =
                 "text|Tutor|Message " + QByteArray::number(n + 1) +
                 ": the answer to question four is in chapter two, page eleven.";
+            timer.start();
             chat->takeArrival(arrival);
             QCoreApplication::processEvents();
+            perMessage.push_back(double(timer.nsecsElapsed()) / 1e3);
         }
-        const double wallMicros = double(wall.nsecsElapsed()) / 1e3 / bucket;
-        const double cpuMicros = (threadSeconds() - cpuStart) * 1e6 / bucket;
-        std::printf("%6d - %-7d %14.1f %14.1f\n", first + 1, first + bucket, wallMicros, cpuMicros);
+        const double median = norq::bench::median(perMessage);
+        if (first == 0)
+            firstBucket = median;
+        const std::string what = "per message, messages " + std::to_string(first + 1) + "-" +
+                                 std::to_string(first + bucket);
+        norq::bench::printFigure(norq::bench::Figure{"chat log", what, median, "us",
+                                                     "messages 1-1000", firstBucket, NAN, NAN});
     }
 
     const auto* log = chat->findChild<QPlainTextEdit*>(QStringLiteral("txtChat"));
     const int lines = log->document()->blockCount() - 1;
-    std::printf("log lines: %d (expected %d)\n", lines, 2 * messages);
+    if (lines != 2 * messages)
+        std::fprintf(stderr, "log lines: %d (expected %d)\n", lines, 2 * messages);
     return lines == 2 * messages ? 0 : 1;
 }

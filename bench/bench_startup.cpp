@@ -1,16 +1,17 @@
 // Start-up: the time from starting the process to its first window being on screen, and
 // the resident memory then, for the program (its splash) and for a bare Qt window, each
-// the median of several runs, with the program's ratio to the bare window. The bare window
-// is measured twice: empty, and showing one line of text (font set-up is most of the
-// difference between the two).
+// the median of several runs taken in turn, so that a busy moment of the machine hits
+// all of them alike. The bare window is measured twice: empty (the floor), and showing
+// one line of text, which pays for font set-up as every window with letters does.
 //
 // Usage: bench_startup PROGRAM BARE_WINDOW [runs, default 15]
+
+#include "benchtable.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
 
-#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -41,19 +42,14 @@ bool measure(const QString& program, const QStringList& arguments, Sample& sampl
     return true;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    QTextStream out(stdout);
+    QTextStream err(stderr);
     if (arguments.size() < 3) {
-        out << "usage: bench_startup PROGRAM BARE_WINDOW [runs]\n";
+        err << "usage: bench_startup PROGRAM BARE_WINDOW [runs]\n";
         return 2;
     }
     const int runs = arguments.size() > 3 ? arguments.at(3).toInt() : 15;
@@ -66,26 +62,25 @@ int main(int argc, char* argv[]) {
         for (int which = 0; which < 3; ++which) {
             Sample sample;
             if (!measure(programs[which], programArguments[which], sample)) {
-                out << "no report from " << programs[which] << '\n';
+                err << "no report from " << programs[which] << '\n';
                 return 1;
             }
             times[which].push_back(sample.milliseconds);
             memory[which].push_back(sample.residentMiB);
         }
     }
+    using norq::bench::Figure;
+    using norq::bench::median;
+    using norq::bench::printFigure;
     const double time = median(times[0]);
     const double rss = median(memory[0]);
-    out.setRealNumberNotation(QTextStream::FixedNotation);
-    out << "start-up to splash (median of " << runs << " runs; targets in brackets)\n";
-    const char* const floors[] = {"bare window", "bare window with text"};
-    for (int floor = 1; floor <= 2; ++floor) {
-        const double floorTime = median(times[floor]);
-        const double floorRss = median(memory[floor]);
-        out << "  against " << floors[floor - 1] << ": time " << qSetRealNumberPrecision(1)
-            << floorTime << " ms  program " << time << " ms  ratio " << qSetRealNumberPrecision(2)
-            << time / floorTime << " (1.30);  memory " << qSetRealNumberPrecision(1) << floorRss
-            << " MiB  program " << rss << " MiB  ratio " << qSetRealNumberPrecision(2)
-            << rss / floorRss << " (1.50)\n";
-    }
+    printFigure(Figure{"start-up", "time to splash", time, "ms", "bare window", median(times[1]),
+                       1.30, NAN});
+    printFigure(Figure{"start-up", "resident memory at splash", rss, "MiB", "bare window",
+                       median(memory[1]), 1.50, NAN});
+    printFigure(Figure{"start-up", "time to splash", time, "ms", "bare window with text",
+                       median(times[2]), NAN, NAN});
+    printFigure(Figure{"start-up", "resident memory at splash", rss, "MiB", "bare window with text",
+                       median(memory[2]), NAN, NAN});
     return 0;
 }

@@ -1,18 +1,12 @@
 // The Norq Ridovido Helper: every subsystem registers its screens in one catalogue, and
 // the program runs until the catalogue has no screen left.
 
-#include "astronomy/astronomyscreens.h"
-#include "calculators/calculatorscreens.h"
-#include "chemistry/chemistryscreens.h"
-#include "history/historyscreens.h"
-#include "livehelp/livehelpscreens.h"
+#include "everyscreen.h"
 #include "platform/qtruntimeservices.h"
-#include "reference/referencescreens.h"
 #include "screenrenderer.h"
 #include "shell/prerenderedimage.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
-#include "shell/shellscreens.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -34,13 +28,7 @@ int main(int argc, char* argv[]) {
 
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
-    norq::registerShellScreens(catalogue);
-    norq::registerCalculatorScreens(catalogue);
-    norq::registerChemistryScreens(catalogue);
-    norq::registerHistoryScreens(catalogue);
-    norq::registerAstronomyScreens(catalogue);
-    norq::registerReferenceScreens(catalogue);
-    norq::registerLiveHelpScreens(catalogue);
+    norq::registerEveryScreen(catalogue);
 
     // --render-screens DIR [FORM...]: draw screens into PNG files and quit.
     const QStringList arguments = QApplication::arguments();

@@ -18,6 +18,8 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+} // namespace
+
 long long residentKibibytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -28,8 +30,6 @@ long long residentKibibytes() {
     }
     return -1;
 }
-
-} // namespace
 
 int reportWhenShown(QWidget& window) {
     QElapsedTimer limit;

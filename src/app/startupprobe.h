@@ -9,6 +9,9 @@ class QWidget;
 
 namespace norq {
 
+// The process's resident memory in KiB, or -1 where /proc cannot tell.
+long long residentKibibytes();
+
 // Waits until `window` is exposed, prints "startup-probe <monotonic ns> <resident KiB>" on
 // standard output and returns the exit code for main.
 int reportWhenShown(QWidget& window);

@@ -33,7 +33,16 @@ void ElementButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(60, 60, 60));
     painter.drawRect(box);
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (m_caption.text() != text() || m_caption.textWidth() != box.width()) {
+        m_caption.setText(text());
+        m_caption.setTextFormat(Qt::PlainText);
+        m_caption.setTextWidth(box.width());
+        m_caption.setTextOption(QTextOption(Qt::AlignHCenter));
+        m_caption.prepare(painter.transform(), font());
+    }
+    const QSizeF caption = m_caption.size();
+    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - caption.height()) / 2),
+                           m_caption);
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.drawRect(box.adjusted(2, 2, -1, -1));

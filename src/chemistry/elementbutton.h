@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QStaticText>
 
 namespace norq {
 
@@ -27,6 +28,9 @@ protected:
 
 private:
     QColor m_colour;
+    // The caption laid out once: the table repaints all its buttons whenever it comes back
+    // into view, and laying out a hundred captions each time is most of that cost.
+    QStaticText m_caption;
 };
 
 } // namespace norq

@@ -31,7 +31,6 @@ QLabel* NamingGuideScreen::addText(QBoxLayout* layout, QWidget* parent, const QS
     label->setText(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
     return label;
 }

@@ -3,6 +3,7 @@
 // A picture drawn from an SVG resource, scaled to its box and keeping its proportions.
 // Its accessible name is its subject, so a screen reader says what the picture shows.
 
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ protected:
 
 private:
     QSvgRenderer m_renderer;
+    QImage m_drawn; // the picture as last drawn, at the box's size
 };
 
 } // namespace norq

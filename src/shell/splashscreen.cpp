@@ -3,6 +3,8 @@
 #include "shell/imagepicture.h"
 #include "shell/screencatalogue.h"
 
+#include <QFontMetrics>
+
 namespace norq {
 
 SplashScreen::SplashScreen(ScreenCatalogue& catalogue)
@@ -21,6 +23,11 @@ SplashScreen::SplashScreen(ScreenCatalogue& catalogue)
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &SplashScreen::handOverToHub);
     m_timer->start();
+
+    // The banner needs no fonts, so the splash comes up before the font database is read.
+    // Every other screen shows letters; reading the fonts while the banner is on view
+    // spares the hub that wait when it opens.
+    QTimer::singleShot(fontWarmUpDelayMs, this, [this] { QFontMetrics(font()).height(); });
 }
 
 void SplashScreen::aboutToUnload() {

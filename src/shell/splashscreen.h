@@ -14,6 +14,9 @@ class SplashScreen final : public Screen {
 public:
     explicit SplashScreen(ScreenCatalogue& catalogue);
 
+    // Long enough for the banner to be on screen first, well inside the splash's time.
+    static constexpr int fontWarmUpDelayMs = 200;
+
     void aboutToUnload() override;
 
 private:

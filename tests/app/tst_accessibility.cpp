@@ -2,12 +2,8 @@
 // it: controls say what they are, Tab reaches every control that takes focus, and named
 // controls keep the names tools find them by.
 
-#include "astronomy/astronomyscreens.h"
-#include "calculators/calculatorscreens.h"
-#include "chemistry/chemistryscreens.h"
-#include "history/historyscreens.h"
-#include "livehelp/livehelpscreens.h"
-#include "reference/referencescreens.h"
+#include "app/everyscreen.h"
+#include "shell/imagepicture.h"
 #include "shell/picturebox.h"
 #include "shell/screen.h"
 #include "support/shellfixture.h"
@@ -32,19 +28,10 @@ using norq::testing::ShellFixture;
 
 namespace {
 
-void registerEverySubsystem(norq::ScreenCatalogue& catalogue) {
-    norq::registerCalculatorScreens(catalogue);
-    norq::registerChemistryScreens(catalogue);
-    norq::registerHistoryScreens(catalogue);
-    norq::registerAstronomyScreens(catalogue);
-    norq::registerReferenceScreens(catalogue);
-    norq::registerLiveHelpScreens(catalogue);
-}
-
 // Shows `form` in a fixture with every subsystem registered, the splash's hand-over
 // stopped so the screen stays put while it is examined.
 Screen* showForm(ShellFixture& shell, const QString& form) {
-    registerEverySubsystem(shell.catalogue());
+    norq::registerEveryScreen(shell.catalogue());
     if (!shell.catalogue().show(form))
         return nullptr;
     Screen* screen = shell.catalogue().loadedScreen(form);
@@ -100,7 +87,9 @@ bool isEditableTextBox(const QWidget* widget) {
 bool needsAccessibleName(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QListView*>(widget) ||
-           qobject_cast<const QScrollBar*>(widget) || qobject_cast<const norq::PictureBox*>(widget);
+           qobject_cast<const QScrollBar*>(widget) ||
+           qobject_cast<const norq::PictureBox*>(widget) ||
+           qobject_cast<const norq::ImagePicture*>(widget);
 }
 
 QString unnamedReason(const QWidget* widget) {
@@ -135,7 +124,7 @@ bool takesTabFocus(const QWidget* widget) {
 
 QStringList everyForm() {
     ShellFixture shell;
-    registerEverySubsystem(shell.catalogue());
+    norq::registerEveryScreen(shell.catalogue());
     QStringList forms = shell.catalogue().registeredForms();
     forms.sort();
     return forms;

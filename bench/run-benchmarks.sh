@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs every benchmark of bench/ from the build's program folder and prints one table.
+# Usage: bench/run-benchmarks.sh BIN_DIR
+set -eu
+bin=${1:?usage: run-benchmarks.sh BIN_DIR}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# Qt's notes about the offscreen platform are not results.
+export QT_LOGGING_RULES="qt.qpa.*=false"
+"$bin/bench_heading"
+"$bin/bench_startup" "$bin/norq-helper" "$bin/bare_window"
+"$bin/bench_screens"
+"$bin/bench_document_loader"
+"$bin/bench_element_lookup" "$bin/Elements.mdb"
+"$bin/bench_chat_log"

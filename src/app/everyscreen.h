@@ -1,0 +1,12 @@
+#pragma once
+
+// Every subsystem's screens in one catalogue: the program, the screen benchmark and the
+// accessibility sweep all need the whole set, registered the same way.
+
+namespace norq {
+
+class ScreenCatalogue;
+
+void registerEveryScreen(ScreenCatalogue& catalogue);
+
+} // namespace norq
