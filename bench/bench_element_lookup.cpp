@@ -1,7 +1,8 @@
 // The element lookup: one molar-mass lookup opens the element database, runs its query and
 // closes it again. Its time is set against opening and closing the same file alone, the
-// floor under any lookup that reads the file afresh. The very first lookup of a process
-// also loads the SQLite driver and is reported on its own.
+// floor under any lookup that reads the file afresh. Loading the SQLite driver, which the
+// molar mass screen does once it is open, and the first lookup after it are reported on
+// their own.
 //
 // Usage: bench_element_lookup [Elements.mdb, default beside this program] [lookups, default 2000]
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("Og"), QStringLiteral("Xx")};
     QElapsedTimer timer;
     timer.start();
+    norq::prepareElementStore();
+    const double driverMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
     const norq::MassLookup first = norq::lookUpAtomicMass(database, symbols.first());
     const double firstMs = double(timer.nsecsElapsed()) / 1e6;
     if (first.failure) {
@@ -55,7 +59,9 @@ int main(int argc, char* argv[]) {
 
     using norq::bench::Figure;
     const double floor = norq::bench::median(openMs);
-    norq::bench::printFigure(Figure{"lookup", "first lookup (loads the driver)", firstMs, "ms",
+    norq::bench::printFigure(
+        Figure{"lookup", "loading the driver (once)", driverMs, "ms", "", NAN, NAN, NAN});
+    norq::bench::printFigure(Figure{"lookup", "first lookup", firstMs, "ms",
                                     "open and close the file", floor, NAN, 1.0});
     norq::bench::printFigure(Figure{"lookup", "lookup: open, query, close",
                                     norq::bench::median(lookupMs), "ms", "open and close the file",

@@ -51,6 +51,13 @@ void queryMass(const QSqlDatabase& database, const QString& symbol, MassLookup& 
 
 } // namespace
 
+void prepareElementStore() {
+    // The driver plugin stays loaded once a connection has been made with it.
+    const QString connection = QStringLiteral("norq-element-store-driver");
+    { QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection); }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol) {
     static int lookups = 0;
     const QString connection = QStringLiteral("norq-element-lookup-%1").arg(++lookups);

@@ -23,4 +23,8 @@ struct MassLookup {
 
 MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol);
 
+// Loads the database driver ahead of the first lookup, which would otherwise take a few
+// milliseconds more than the rest; touches no file.
+void prepareElementStore();
+
 } // namespace norq

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace norq {
@@ -17,6 +18,8 @@ namespace norq {
 MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     : Screen(QStringLiteral("MolarMass"), catalogue) {
     setWindowTitle(QStringLiteral("Norq Chemistry Helper - Molar Mass Calculator"));
+    // Once the screen is up, so that neither its opening nor the first Calculate waits.
+    QTimer::singleShot(0, this, &prepareElementStore);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
