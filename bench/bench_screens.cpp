@@ -6,6 +6,8 @@
 // Figures are medians over the runs.
 //
 // Usage: bench_screens [runs, default 5]
+//        bench_screens --reopen FORM [times, default 1000]   reopens one screen over and
+//        over, for a profiler (perf record -g bench_screens --reopen Periodic)
 
 #include "app/everyscreen.h"
 #include "app/startupprobe.h"
@@ -23,6 +25,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -77,6 +80,28 @@ int runChild(int argc, char* argv[]) {
     return 0;
 }
 
+// Opens `form` once, then hides and shows it `times` times; prints the median reopening.
+int reopenRepeatedly(int argc, char* argv[], const QString& form, int times) {
+    QApplication app(argc, argv);
+    norq::QtRuntimeServices services;
+    norq::ScreenCatalogue catalogue(services);
+    norq::registerEveryScreen(catalogue);
+    if (!catalogue.isRegistered(form)) {
+        std::fprintf(stderr, "no screen named %s\n", qPrintable(form));
+        return 1;
+    }
+    timeToShow(catalogue, form);
+    std::vector<double> reopenings;
+    for (int n = 0; n < times; ++n) {
+        catalogue.hide(form);
+        QCoreApplication::processEvents();
+        reopenings.push_back(timeToShow(catalogue, form));
+    }
+    std::printf("%s reopened %d times: median %.3f ms\n", qPrintable(form), times,
+                norq::bench::median(reopenings));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -84,6 +109,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && QByteArray(argv[1]) == "--child")
         return runChild(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--reopen")
+        return reopenRepeatedly(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;

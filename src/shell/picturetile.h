@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QImage>
 
 namespace norq {
 
@@ -21,7 +23,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Everything the tile's appearance depends on.
+    struct Look {
+        QSize size;
+        qreal ratio = 0;
+        bool down = false;
+        bool hovered = false;
+        bool focused = false;
+        QString caption;
+        QFont font;
+        bool operator==(const Look&) const = default;
+    };
+
+    void draw(QPainter& painter) const;
+
     QColor m_colour;
+    QImage m_drawn;
+    Look m_drawnLook;
 };
 
 } // namespace norq
