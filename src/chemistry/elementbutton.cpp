@@ -29,9 +29,10 @@ void ElementButton::paintEvent(QPaintEvent* /*event*/) {
         fill = fill.darker(115);
     else if (underMouse() && !text().isEmpty())
         fill = fill.lighter(108);
-    painter.fillRect(box, fill);
-    painter.setPen(QColor(60, 60, 60));
-    painter.drawRect(box);
+    // The border as two plain fills: stroking a rectangle costs several times as much, and
+    // the table paints a hundred and more of these whenever it comes back into view.
+    painter.fillRect(rect(), QColor(60, 60, 60));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill);
     painter.setPen(Qt::black);
     if (m_caption.text() != text() || m_caption.textWidth() != box.width()) {
         m_caption.setText(text());
