@@ -1,23 +1,26 @@
-// How fast reading documents goes as they grow: documents of 1, 10 and 100 MB are written
-// into a temporary folder under /tmp, in both read modes and both encodings the loader
-// accepts, and the best of a few runs is reported for reading the file alone and for
-// readTextDocument. Linear work shows as a steady time per byte. Rates are taken from the
-// thread's CPU time, so other programs busy on the machine do not skew them; the wall
-// time of the parse is shown beside them.
+// How fast a reading document loads, against the floor of reading the same file into
+// memory: documents of 1, 10 and 100 MB are written into a temporary folder under /tmp, in
+// both read modes and both encodings the loader accepts. Each run times the load (open,
+// readAll and readTextDocument, as the program does it), the bare read (open and readAll)
+// and, for standard error only, the read plus a plain QString::fromUtf8 of the bytes, one
+// right after the other in turns, so that whatever else the machine is doing weighs on all
+// alike; the medians of the wall times go into the shared benchmark table. The file stays
+// in the page cache, so the read is the cost of copying it into fresh memory, the least any
+// loader has to pay.
 //
 // Usage: bench_document_loader [largest size in MB, default 100]
 
+#include "benchtable.h"
 #include "history/textdocument.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,10 +33,10 @@ struct Shape {
 };
 
 const Shape shapes[] = {
-    {"by field, UTF-8", norq::ReadMode::ByField, false},
-    {"by field, Windows-1252", norq::ReadMode::ByField, true},
-    {"by line, UTF-8", norq::ReadMode::ByLine, false},
-    {"by line, Windows-1252", norq::ReadMode::ByLine, true},
+    {"by field UTF-8", norq::ReadMode::ByField, false},
+    {"by field Windows-1252", norq::ReadMode::ByField, true},
+    {"by line UTF-8", norq::ReadMode::ByLine, false},
+    {"by line Windows-1252", norq::ReadMode::ByLine, true},
 };
 
 // The documents look like the program's own: quoted lines ending in a blank for ByField,
@@ -49,90 +52,96 @@ QByteArray makeDocument(const Shape& shape, qint64 size) {
     document.reserve(size + line.size());
     while (document.size() < size)
         document += line;
-    document.truncate(size);
+    // Cut on a line end so that the UTF-8 documents stay valid UTF-8.
+    document.truncate(document.lastIndexOf('\n', size - 1) + 1);
     return document;
 }
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Timing {
-    double cpu = 1e300; // seconds
-    double wall = 1e300;
-};
-
-// The best of `runs` timings.
-Timing bestOf(int runs, const std::function<void()>& work) {
-    Timing best;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const double start = threadSeconds();
-        work();
-        best.cpu = std::min(best.cpu, threadSeconds() - start);
-        best.wall = std::min(best.wall, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
+// Milliseconds `work` takes. What it returns is freed after the clock stops: giving back
+// the memory of the result is no part of reading.
+template <typename Work> double millisecondsFor(Work work, qint64& sink) {
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = work();
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    sink += result.size();
+    return elapsed;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const qint64 largest = argc > 1 ? QByteArray(argv[1]).toLongLong() : 100;
-    QTextStream out(stdout);
     QTemporaryDir folder(QStringLiteral("/tmp/norq-bench-XXXXXX"));
     if (!folder.isValid()) {
-        out << "cannot create a folder under /tmp\n";
+        std::fprintf(stderr, "cannot create a folder under /tmp\n");
         return 1;
     }
-    out << "document loader benchmark (best of several runs, CPU time; the file is in the page "
-           "cache)\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-               .arg(QStringLiteral("document"), -24)
-               .arg(QStringLiteral("MB"), 4)
-               .arg(QStringLiteral("read ms"), 8)
-               .arg(QStringLiteral("read MB/s"), 10)
-               .arg(QStringLiteral("parse ms"), 9)
-               .arg(QStringLiteral("parse MB/s"), 11)
-               .arg(QStringLiteral("ns/byte"), 8)
-               .arg(QStringLiteral("wall ms"), 8);
+    const QString path = folder.filePath(QStringLiteral("document.txt"));
     qint64 sink = 0;
     for (const Shape& shape : shapes) {
         for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 10) {
             const QByteArray document = makeDocument(shape, megabytes * megabyte);
-            const QString path = folder.filePath(QStringLiteral("document.txt"));
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()) {
-                out << "cannot write " << path << '\n';
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }
             file.close();
-            const int runs = megabytes >= 100 ? 3 : 5;
 
-            QByteArray bytes;
-            const Timing read = bestOf(runs, [&] {
-                QFile input(path);
-                if (input.open(QIODevice::ReadOnly))
-                    bytes = input.readAll();
-            });
-            const Timing parse =
-                bestOf(runs, [&] { sink += norq::readTextDocument(bytes, shape.mode).size(); });
-            const auto size = double(document.size());
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-                       .arg(QString::fromLatin1(shape.name), -24)
-                       .arg(megabytes, 4)
-                       .arg(read.cpu * 1e3, 8, 'f', 1)
-                       .arg(size / megabyte / read.cpu, 10, 'f', 0)
-                       .arg(parse.cpu * 1e3, 9, 'f', 1)
-                       .arg(size / megabyte / parse.cpu, 11, 'f', 0)
-                       .arg(parse.cpu * 1e9 / size, 8, 'f', 2)
-                       .arg(parse.wall * 1e3, 8, 'f', 1);
-            out.flush();
+            const auto read = [&] { return readFile(path); };
+            const auto load = [&] { return norq::readTextDocument(readFile(path), shape.mode); };
+            // Beside them, on standard error: the read plus Qt's own decoding of the whole
+            // file without the reading rules, about the least any loader that hands back the
+            // text as a QString can cost.
+            const auto decode = [&] { return QString::fromUtf8(readFile(path)); };
+            millisecondsFor(load, sink); // warms the page cache and the allocator
+            const int runs = megabytes >= 100 ? 5 : 7;
+            std::vector<double> reads;
+            std::vector<double> loads;
+            std::vector<double> decodes;
+            for (int run = 0; run < runs; ++run) {
+                // A different one goes first each run, so that none always follows the same
+                // neighbour.
+                for (int turn = 0; turn < 3; ++turn) {
+                    switch ((run + turn) % 3) {
+                    case 0:
+                        reads.push_back(millisecondsFor(read, sink));
+                        break;
+                    case 1:
+                        loads.push_back(millisecondsFor(load, sink));
+                        break;
+                    default:
+                        decodes.push_back(millisecondsFor(decode, sink));
+                        break;
+                    }
+                }
+            }
+
+            norq::bench::Figure figure;
+            figure.benchmark = "loader";
+            figure.what = std::string(shape.name) + ' ' + std::to_string(megabytes) + " MB";
+            figure.median = norq::bench::median(loads);
+            figure.unit = "ms";
+            figure.referenceName = "read file to memory";
+            figure.referenceMedian = norq::bench::median(reads);
+            figure.ratioTarget = 3.0;
+            norq::bench::printFigure(figure);
+            // What any loader that hands the page a QString pays: the read and a bare decode,
+            // with none of the reading rules.
+            norq::bench::Figure decodeOnly = figure;
+            decodeOnly.what += ", read + decode only";
+            decodeOnly.median = norq::bench::median(decodes);
+            decodeOnly.ratioTarget = NAN;
+            norq::bench::printFigure(decodeOnly);
         }
     }
-    std::fprintf(stderr, "(%lld characters read in all)\n", static_cast<long long>(sink));
+    std::fprintf(stderr, "(%lld bytes and characters handled in all)\n",
+                 static_cast<long long>(sink));
     return 0;
 }

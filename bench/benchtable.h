@@ -37,9 +37,9 @@ inline double median(std::vector<double> values) {
 }
 
 inline void printHeading() {
-    std::printf("%-10s %-40s %10s %-4s %-28s %10s %7s %10s %s\n", "benchmark", "figure", "median",
+    std::printf("%-9s %-50s %10s %-4s %-22s %10s %7s %10s %s\n", "benchmark", "figure", "median",
                 "", "reference", "ref median", "ratio", "target", "met");
-    std::printf("%s\n", std::string(130, '-').c_str());
+    std::printf("%s\n", std::string(136, '-').c_str());
 }
 
 inline void printFigure(const Figure& figure) {
@@ -59,7 +59,7 @@ inline void printFigure(const Figure& figure) {
         std::snprintf(target, sizeof target, "< %g %s", figure.absoluteTarget, figure.unit.c_str());
         met = figure.median < figure.absoluteTarget ? "yes" : "NO";
     }
-    std::printf("%-10s %-40s %10.3f %-4s %-28s %10s %7s %10s %s\n", figure.benchmark.c_str(),
+    std::printf("%-9s %-50s %10.3f %-4s %-22s %10s %7s %10s %s\n", figure.benchmark.c_str(),
                 figure.what.c_str(), figure.median, figure.unit.c_str(),
                 figure.referenceName.c_str(), reference, ratio, target, met);
     std::fflush(stdout);

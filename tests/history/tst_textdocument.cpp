@@ -93,6 +93,55 @@ void TextDocumentTest::readsItemsAndLinesByTheDocumentRules_data() {
     both("UTF-8 e acute", "caf\xc3\xa9", QStringLiteral("caf\u00e9"));
     both("UTF-8 with a byte order mark", "\xef\xbb\xbf\xc3\xa9t\xc3\xa9",
          QStringLiteral("\u00e9t\u00e9"));
+
+    // The reader cuts the items out of the bytes before decoding them, so the choice of
+    // encoding must still see the whole file: a sequence split by a dropped line end, or
+    // invalid bytes in text that is dropped, make the file Windows-1252.
+    both("UTF-8 sequence split by a line end", "caf\xc3\r\n\xa9",
+         QStringLiteral("caf\u00c3\u00a9"));
+    row("invalid byte after a closing quote", "\"caf\xc3\xa9\"\xe9,x", ReadMode::ByField,
+        QStringLiteral("caf\u00c3\u00a9x"));
+    row("UTF-8 after a closing quote", "\"caf\xc3\xa9\"\xc3\xa9,x", ReadMode::ByField,
+        QStringLiteral("caf\u00e9x"));
+    both("overlong slash", "\xc0\xaf", QStringLiteral("\u00c0\u00af"));
+    both("overlong three-byte slash", "\xe0\x80\xaf", QStringLiteral("\u00e0\u20ac\u00af"));
+    both("encoded surrogate", "\xed\xa0\x80", QStringLiteral("\u00ed\u00a0\u20ac"));
+    both("code point past U+10FFFF", "\xf4\x90\x80\x80",
+         QStringLiteral("\u00f4\u0090\u20ac\u20ac"));
+    both("noncharacter and a character beyond 16 bits", "\xef\xbf\xbf\xf0\x9f\x98\x80",
+         QString::fromUtf16(u"\uffff\U0001F600"));
+    both("byte order mark after a line end", "\r\n\xef\xbb\xbfZ", QStringLiteral("\ufeffZ"));
+    both("byte order mark on a Windows-1252 file", "\xef\xbb\xbf\xe9",
+         QStringLiteral("\u00ef\u00bb\u00bf\u00e9"));
+    both("Windows-1252 0x80-0x9F, undefined ones included",
+         "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f"
+         "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9d\x9e\x9f",
+         QString::fromUtf16(u"\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021"
+                            u"\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f"
+                            u"\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014"
+                            u"\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178"));
+    row("line ends inside quotes", "\"Alpha\r\nbeta\"", ReadMode::ByField,
+        QStringLiteral("Alpha\r\nbeta"));
+    row("unclosed quote", "\"Alpha, beta", ReadMode::ByField, QStringLiteral("Alpha, beta"));
+
+    // Long runs are copied sixteen bytes at a time: separators and multi-byte sequences on
+    // either side of those steps, and at the very end of a long run.
+    const QByteArray a15(15, 'a');
+    const QByteArray b20(20, 'b');
+    both("two-byte sequence across a step", a15 + "\xc3\xa9" + b20,
+         QString(a15) + u'\u00e9' + QString(b20));
+    both("four-byte sequence across a step", a15.left(14) + "\xf0\x9f\x98\x80" + b20,
+         QString(a15.left(14)) + QString::fromUtf16(u"\U0001F600") + QString(b20));
+    row("separators on a step", a15 + "a\r\n" + a15 + ",b\n" + b20, ReadMode::ByField,
+        QString(a15) + u'a' + QString(a15) + u'b' + QString(b20));
+    row("separators on a step", a15 + "a\r\n" + a15 + ",b\n" + b20, ReadMode::ByLine,
+        QString(a15) + u'a' + QString(a15) + QStringLiteral(",b") + QString(b20));
+    row("long quoted line as the documents are written",
+        "  \"" + b20 + ", caf\xc3\xa9 " + b20 + " \"\r\n  \"" + b20 + "\"\r\n", ReadMode::ByField,
+        QString(b20) + QStringLiteral(", caf\u00e9 ") + QString(b20) + u' ' + QString(b20));
+    both("Windows-1252 in a long run", b20 + "\x93\xe9\x94" + b20,
+         QString(b20) + QStringLiteral("\u201c\u00e9\u201d") + QString(b20));
+    both("sequence cut off after a long run", b20 + "\xc3", QString(b20) + u'\u00c3');
 }
 
 void TextDocumentTest::readsItemsAndLinesByTheDocumentRules() {
