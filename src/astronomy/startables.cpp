@@ -1,5 +1,7 @@
 #include "startables.h"
 
+#include "shell/statictextlabel.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +38,7 @@ const Row magnitudes[] = {
 };
 
 QLabel* makeCell(const Cell& cell, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(cell.text), parent);
+    auto* label = new StaticTextLabel(QString::fromUtf8(cell.text), parent);
     label->setObjectName(QString::fromLatin1(cell.label));
     label->setTextFormat(Qt::PlainText);
     return label;

@@ -1,6 +1,7 @@
 #include "calculatorscreen.h"
 
 #include "formulaview.h"
+#include "shell/statictextlabel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
         auto* lines = new QVBoxLayout(terms);
         int number = 1;
         for (const QString& line : definition.termsOfReference) {
-            auto* label = new QLabel(line, terms);
+            auto* label = new StaticTextLabel(line, terms);
             label->setObjectName(QStringLiteral("Label%1").arg(number++));
             lines->addWidget(label);
         }

@@ -1,6 +1,7 @@
 #include "mathmainscreen.h"
 
 #include "shell/screenparts.h"
+#include "shell/statictextlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,7 +54,7 @@ MathMainScreen::MathMainScreen(ScreenCatalogue& catalogue)
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command3"),
                                           QStringLiteral("List of Roman Numerals"),
                                           QStringLiteral("Numerals")));
-    auto* notice = new QLabel(central);
+    auto* notice = new StaticTextLabel(central);
     notice->setObjectName(QStringLiteral("Label3"));
     layout->addWidget(notice);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),

@@ -2,6 +2,7 @@
 
 #include "shell/commoncommands.h"
 #include "shell/screenparts.h"
+#include "shell/statictextlabel.h"
 #include "wrappingbutton.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     auto* left = new QVBoxLayout;
     auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
     introduction->setObjectName(QStringLiteral("Frame2"));
-    auto* introductionText = new QLabel(
+    auto* introductionText = new StaticTextLabel(
         QStringLiteral("This program assists is learning how to do different types of Physics "
                        "equations. However this program is not intended to be used as a "
                        "replacement for actual studying. "),
@@ -107,7 +108,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
 
     auto* right = new QVBoxLayout;
     auto* listHeading =
-        new QLabel(QStringLiteral("Navigation on Different Types of Equations"), central);
+        new StaticTextLabel(QStringLiteral("Navigation on Different Types of Equations"), central);
     listHeading->setObjectName(QStringLiteral("Label3"));
     right->addWidget(listHeading);
     auto* listRow = new QHBoxLayout;

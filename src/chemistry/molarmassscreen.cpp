@@ -3,6 +3,7 @@
 #include "elementstore.h"
 #include "platform/numericconversions.h"
 #include "platform/runtimeservices.h"
+#include "shell/statictextlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +29,7 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
 
     auto* instructions = new QGroupBox(QStringLiteral("Instructions"), central);
     instructions->setObjectName(QStringLiteral("Frame1"));
-    auto* instructionText = new QLabel(
+    auto* instructionText = new StaticTextLabel(
         QStringLiteral("Enter the element you wish to find the  mass for, or and enter the quality "
                        "you need  in the second textbox. The result will  go in the Result box "
                        "below."),
@@ -40,17 +41,17 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(12);
-    auto* symbolLabel = new QLabel(QStringLiteral("Element Name"), central);
+    auto* symbolLabel = new StaticTextLabel(QStringLiteral("Element Name"), central);
     symbolLabel->setObjectName(QStringLiteral("Label2"));
     m_symbol = new QLineEdit(central);
     m_symbol->setObjectName(QStringLiteral("txtSymbol"));
     m_symbol->setAccessibleName(symbolLabel->text());
     m_symbol->setAccessibleDescription(QStringLiteral("the element's symbol, such as Fe"));
     symbolLabel->setBuddy(m_symbol);
-    auto* times = new QLabel(QStringLiteral("x"), central);
+    auto* times = new StaticTextLabel(QStringLiteral("x"), central);
     times->setObjectName(QStringLiteral("lblMultiply"));
     times->setAccessibleName(QStringLiteral("times"));
-    auto* quantityLabel = new QLabel(QStringLiteral("Quantity"), central);
+    auto* quantityLabel = new StaticTextLabel(QStringLiteral("Quantity"), central);
     quantityLabel->setObjectName(QStringLiteral("Label3"));
     m_quantity = new QLineEdit(central);
     m_quantity->setObjectName(QStringLiteral("txtMultiplyer"));

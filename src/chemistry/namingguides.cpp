@@ -2,6 +2,7 @@
 
 #include "namingguidescreen.h"
 #include "shell/screencatalogue.h"
+#include "shell/statictextlabel.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -190,7 +191,7 @@ public:
         auto* table = new QGridLayout;
         table->setHorizontalSpacing(24);
         steps->addLayout(table);
-        auto* heading = new QLabel(QStringLiteral("Prefixes:"), instructions);
+        auto* heading = new StaticTextLabel(QStringLiteral("Prefixes:"), instructions);
         heading->setObjectName(QStringLiteral("Label3"));
         table->addWidget(heading, 0, 0);
         QPlainTextEdit* prefixes = makePrefixBox(instructions);

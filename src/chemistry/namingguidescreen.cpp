@@ -1,6 +1,7 @@
 #include "namingguidescreen.h"
 
 #include "shell/commoncommands.h"
+#include "shell/statictextlabel.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ NamingGuideScreen::NamingGuideScreen(const QString& formName, const QString& tit
 
 QLabel* NamingGuideScreen::addText(QBoxLayout* layout, QWidget* parent, const QString& name,
                                    const QString& text) {
-    auto* label = new QLabel(parent);
+    auto* label = new StaticTextLabel(parent);
     label->setObjectName(name);
     // Plain text keeps every blank as written; rich text would fold double blanks.
     label->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "elementbutton.h"
 #include "elementtable.h"
 #include "shell/commoncommands.h"
+#include "shell/statictextlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -113,7 +114,7 @@ QWidget* PeriodicTableScreen::buildDetails(QWidget* parent) {
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto addField = [&](const DetailField& field, int row, int column) {
-        auto* label = new QLabel(QString::fromUtf8(field.heading), frame);
+        auto* label = new StaticTextLabel(QString::fromUtf8(field.heading), frame);
         label->setObjectName(QString::fromLatin1(field.control));
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -146,18 +147,18 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
     QFont symbolFont = frame->font();
     symbolFont.setBold(true);
 
-    auto* groupHeading = new QLabel(QStringLiteral("Group"), frame);
+    auto* groupHeading = new StaticTextLabel(QStringLiteral("Group"), frame);
     grid->addWidget(groupHeading, headingRow, 1, 1, 18, Qt::AlignCenter);
-    auto* periodHeading = new QLabel(QStringLiteral("Period"), frame);
+    auto* periodHeading = new StaticTextLabel(QStringLiteral("Period"), frame);
     grid->addWidget(periodHeading, firstPeriodRow - 1, 19, Qt::AlignCenter);
     for (int period = 1; period <= 7; ++period)
-        grid->addWidget(new QLabel(QString::number(period), frame), gridRowOf(period), 19,
+        grid->addWidget(new StaticTextLabel(QString::number(period), frame), gridRowOf(period), 19,
                         Qt::AlignCenter);
     // Each group number stands in the free cell above the column's first element.
     for (int group = 1; group <= 18; ++group) {
         const int topPeriod = (group == 1 || group == 18) ? 1 : (group == 2 || group >= 13) ? 2 : 4;
-        grid->addWidget(new QLabel(QString::number(group), frame), gridRowOf(topPeriod) - 1, group,
-                        Qt::AlignCenter | Qt::AlignBottom);
+        grid->addWidget(new StaticTextLabel(QString::number(group), frame),
+                        gridRowOf(topPeriod) - 1, group, Qt::AlignCenter | Qt::AlignBottom);
     }
     grid->setRowMinimumHeight(gapRow, 10);
     // Empty stretching columns at both sides keep the table together in the middle.

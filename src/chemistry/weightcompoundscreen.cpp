@@ -2,6 +2,7 @@
 
 #include "platform/numericconversions.h"
 #include "shell/screencatalogue.h"
+#include "shell/statictextlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ private:
 };
 
 QLabel* plainLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new StaticTextLabel(parent);
     label->setObjectName(name);
     // Plain text keeps the double blanks of the captions as they are.
     label->setTextFormat(Qt::PlainText);

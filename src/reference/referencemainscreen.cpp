@@ -1,6 +1,7 @@
 #include "referencemainscreen.h"
 
 #include "shell/commoncommands.h"
+#include "shell/statictextlabel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +41,8 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
     auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
     introduction->setObjectName(QStringLiteral("Frame1"));
     auto* introductionLayout = new QVBoxLayout(introduction);
-    auto* text = new QLabel(QStringLiteral("This program helps gives authors and students a "
+    auto* text =
+        new StaticTextLabel(QStringLiteral("This program helps gives authors and students a "
                                            "guidline that most writing citation styles follow "
                                            "for a bibliography. "),
                             introduction);
@@ -51,7 +53,7 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
     introductionLayout->addWidget(text);
     layout->addWidget(introduction);
 
-    auto* navigation = new QLabel(QStringLiteral("Navigation"), central);
+    auto* navigation = new StaticTextLabel(QStringLiteral("Navigation"), central);
     navigation->setObjectName(QStringLiteral("Label2"));
     navigation->setTextFormat(Qt::PlainText);
     QFont navigationFont = navigation->font();

@@ -1,6 +1,7 @@
 #include "shell/chemistryaboutwindow.h"
 
 #include "shell/screenparts.h"
+#include "shell/statictextlabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ ChemistryAboutWindow::ChemistryAboutWindow(ScreenCatalogue& catalogue)
     layout->setContentsMargins(24, 18, 24, 22);
     QLabel* name = makeTitleLabel(central, QStringLiteral("Label1"),
                                   QStringLiteral("Norq Chemistry Helper 1.1"), 1.3);
-    auto* about = new QLabel(
+    auto* about = new StaticTextLabel(
         QStringLiteral("Part of the Norq Ridovido Helper 1.0.\n"
                        "The periodic table, the molar mass calculator, the naming guides\n"
                        "and the list of chemical equations."),

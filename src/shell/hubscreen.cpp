@@ -5,6 +5,7 @@
 #include "shell/picturetile.h"
 #include "shell/screencatalogue.h"
 #include "shell/screenparts.h"
+#include "shell/statictextlabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,7 +61,7 @@ HubScreen::HubScreen(ScreenCatalogue& catalogue)
         connect(button, &QAbstractButton::clicked, this, [this, target] { openScreen(target); });
         tiles->addWidget(button);
     }
-    auto* notice = new QLabel(navigation);
+    auto* notice = new StaticTextLabel(navigation);
     notice->setObjectName(QStringLiteral("Label3"));
     notice->setAlignment(Qt::AlignCenter);
     tiles->addWidget(notice);

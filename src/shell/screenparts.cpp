@@ -1,11 +1,13 @@
 #include "shell/screenparts.h"
 
+#include "shell/statictextlabel.h"
+
 #include <QLabel>
 
 namespace norq {
 
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new StaticTextLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
