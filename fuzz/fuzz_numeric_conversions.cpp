@@ -41,13 +41,10 @@ void checkText(double value) {
     check(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
           !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
 
-    // The text is the value rounded to 15 significant digits. Only a value within that
-    // rounding of the largest double can read back as an infinity.
+    // The text is the value rounded to 15 significant digits (cut toward zero where
+    // rounding would pass the largest double), so it always reads back as a finite number.
     const double rounded = norq::leadingNumber(text);
-    if (!std::isfinite(rounded)) {
-        check(std::fabs(value) > 1.79769313486231E308);
-        return;
-    }
+    check(std::isfinite(rounded));
     check(std::fabs(rounded - value) <=
           std::fabs(value) * 1E-14 + std::numeric_limits<double>::denorm_min());
     check(norq::numberToText(rounded) == text);

@@ -1,6 +1,7 @@
 #include "textdocument.h"
 
 #include "platform/runtimeservices.h"
+#include "shell/boundedparagraphs.h"
 #include "shell/screen.h"
 
 #include <QDir>
@@ -28,7 +29,9 @@ void loadTextDocument(Screen& page, QPlainTextEdit* box, const QString& fileName
             MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Document Not Found"));
         return;
     }
-    box->setPlainText(readTextDocument(bytes, mode));
+    // A document that is one huge paragraph (one long line, one huge field) would freeze
+    // the page while the box lays it out; it is shown in paragraphs of bounded length.
+    box->setPlainText(withBoundedParagraphs(readTextDocument(bytes, mode)));
 }
 
 } // namespace norq

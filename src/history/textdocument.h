@@ -22,9 +22,10 @@ enum class ReadMode {
 // Windows-1252.
 QString readTextDocument(QByteArrayView bytes, ReadMode mode);
 
-// Empties `box`, then fills it with the document `fileName` from the program directory.
-// A missing or unreadable document leaves the box empty and shows one message box naming
-// the file; the program goes on.
+// Empties `box`, then fills it with the document `fileName` from the program directory,
+// every character of it; a paragraph too long to lay out at once is shown as several (see
+// shell/boundedparagraphs.h). A missing or unreadable document leaves the box empty and
+// shows one message box naming the file; the program goes on.
 void loadTextDocument(Screen& page, QPlainTextEdit* box, const QString& fileName, ReadMode mode);
 
 } // namespace norq

@@ -48,14 +48,41 @@ void ChatRelay::accept() {
 
 void ChatRelay::receive(Client& client) {
     const QByteArray data = client.socket->readAll();
-    const std::vector<std::string> messages =
+    const std::vector<wire::Piece> pieces =
         client.framer.takeArrival(std::string_view(data.constData(), std::size_t(data.size())));
-    for (const std::string& message : messages)
-        act(client, message);
+    for (const wire::Piece& piece : pieces)
+        take(client, piece);
 }
 
-void ChatRelay::act(Client& client, const std::string& message) {
-    const wire::ClientMessage decoded = wire::decodeFromClient(message);
+void ChatRelay::take(Client& client, const wire::Piece& piece) {
+    // Only the first piece of a long line starts with a command word: "name|" further on
+    // is part of the line and must never rename anyone. The rest of a line the client
+    // says is relayed piece by piece, each as a line of its own that receivers read whole;
+    // the rest of any other line is dropped.
+    if (piece.kind == wire::Piece::Kind::Next) {
+        if (!client.saying)
+            return;
+        const std::size_t bar = piece.text.find('|');
+        client.saying = bar == std::string::npos;
+        if (bar != 0)
+            relay(client, piece.text.substr(0, bar));
+        return;
+    }
+    const wire::ClientMessage decoded = wire::decodeFromClient(piece.text);
+    act(client, decoded);
+    client.saying = piece.kind == wire::Piece::Kind::First &&
+                    std::holds_alternative<wire::Say>(decoded) &&
+                    wire::splitFields(piece.text).size() == 2;
+}
+
+void ChatRelay::relay(const Client& client, std::string_view message) {
+    const std::string relayed = wire::encodeRelayedText(client.name, message);
+    for (const Client& other : m_clients)
+        if (&other != &client)
+            sendTo(other, relayed);
+}
+
+void ChatRelay::act(Client& client, const wire::ClientMessage& decoded) {
     if (const auto* name = std::get_if<wire::Name>(&decoded)) {
         emit activity(
             client.named ? QStringLiteral("%1 is now %2").arg(shown(client.name), shown(name->name))
@@ -64,10 +91,7 @@ void ChatRelay::act(Client& client, const std::string& message) {
         client.name = name->name;
         sendNames();
     } else if (const auto* say = std::get_if<wire::Say>(&decoded)) {
-        const std::string relayed = wire::encodeRelayedText(client.name, say->message);
-        for (const Client& other : m_clients)
-            if (&other != &client)
-                sendTo(other, relayed);
+        relay(client, say->message);
     }
 }
 
@@ -78,8 +102,8 @@ void ChatRelay::leave(QTcpSocket* socket) {
     if (gone == m_clients.end())
         return;
     socket->disconnect(this);
-    for (const std::string& message : gone->framer.takeEnd())
-        act(*gone, message);
+    for (const wire::Piece& piece : gone->framer.takeEnd())
+        take(*gone, piece);
     const bool wasNamed = gone->named;
     emit activity(QStringLiteral("%1 left").arg(wasNamed ? shown(gone->name)
                                                          : QStringLiteral("a connection")));

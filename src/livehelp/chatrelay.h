@@ -9,6 +9,7 @@
 // client frames it, else one arrival is one message, as our chat client sends.
 
 #include "livehelp/messageframer.h"
+#include "livehelp/wireformat.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -16,6 +17,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 
 class QTcpSocket;
 
@@ -44,11 +46,14 @@ private:
         bool named = false;
         std::string name;
         wire::MessageFramer framer;
+        bool saying = false; // the line being received says something, and goes on
     };
 
     void accept();
     void receive(Client& client);
-    void act(Client& client, const std::string& message);
+    void take(Client& client, const wire::Piece& piece);
+    void act(Client& client, const wire::ClientMessage& decoded);
+    void relay(const Client& client, std::string_view message);
     void leave(QTcpSocket* socket);
     void sendNames();
     void sendTo(const Client& client, const std::string& message);

@@ -2,6 +2,7 @@
 
 #include "livehelp/wireformat.h"
 #include "platform/runtimeservices.h"
+#include "shell/boundedparagraphs.h"
 #include "shell/screencatalogue.h"
 
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpSocket>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -53,6 +55,12 @@ QGroupBox* framed(const QString& name, const QString& caption, QWidget* content,
 
 QString fromWire(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Inserts `text` at `at`, in paragraphs the log lays out quickly however long it is.
+void insertBounded(QTextCursor& at, const QString& text) {
+    const QString paragraph = at.block().text().left(at.positionInBlock());
+    at.insertText(withBoundedParagraphs(text, paragraph));
 }
 
 } // namespace
@@ -209,8 +217,8 @@ void ChatScreen::onConnected() {
 }
 
 void ChatScreen::onServerClosed() {
-    for (const std::string& message : m_framer.takeEnd())
-        act(message);
+    for (const wire::Piece& piece : m_framer.takeEnd())
+        act(m_decoder.take(piece));
     showState(disconnectedWord, disconnectedWord);
 }
 
@@ -221,19 +229,24 @@ void ChatScreen::onSocketError() {
 }
 
 void ChatScreen::takeArrival(const QByteArray& data) {
-    for (const std::string& message :
+    for (const wire::Piece& piece :
          m_framer.takeArrival(std::string_view(data.constData(), std::size_t(data.size()))))
-        act(message);
+        act(m_decoder.take(piece));
 }
 
-void ChatScreen::act(const std::string& message) {
-    const wire::ServerMessage decoded = wire::decode(message);
-    if (const auto* cons = std::get_if<wire::Cons>(&decoded)) {
+void ChatScreen::act(const wire::Received& received) {
+    if (const auto* cons = std::get_if<wire::Cons>(&received)) {
         m_people->clear();
         for (const std::string& name : cons->names)
             m_people->addItem(fromWire(name));
-    } else if (const auto* text = std::get_if<wire::Text>(&decoded)) {
-        appendLogEntry(fromWire(text->sender), fromWire(text->message));
+    } else if (const auto* more = std::get_if<wire::MoreNames>(&received)) {
+        for (const std::string& name : more->names)
+            m_people->addItem(fromWire(name));
+    } else if (const auto* text = std::get_if<wire::Text>(&received)) {
+        m_serverMessageEnd = appendLogEntry(fromWire(text->sender), fromWire(text->message));
+    } else if (const auto* rest = std::get_if<wire::MoreText>(&received)) {
+        insertBounded(m_serverMessageEnd, fromWire(rest->message));
+        m_log->ensureCursorVisible();
     }
 }
 
@@ -262,16 +275,20 @@ void ChatScreen::send(const std::string& message) {
     m_socket->write(message.data(), qint64(message.size()));
 }
 
-void ChatScreen::appendLogEntry(const QString& sender, const QString& message) {
+QTextCursor ChatScreen::appendLogEntry(const QString& sender, const QString& message) {
     // Inserted at the end, never by setting the whole text again, so an entry costs the
     // same however long the log has grown. Plain text only: markup from a server shows as
-    // it was typed. Each CR LF becomes one line break of the box.
+    // it was typed. Each CR LF becomes one line break of the box. A huge message is shown
+    // in paragraphs the box can lay out without holding the window still.
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(QStringLiteral("-=") + sender + QStringLiteral("=-\r\n") + message +
-                   QStringLiteral("\r\n"));
+    insertBounded(end, QStringLiteral("-=") + sender + QStringLiteral("=-\r\n") + message +
+                           QStringLiteral("\r\n"));
     m_log->setTextCursor(end);
     m_log->ensureCursorVisible();
+    // Before the line break that ends the entry: text inserted there stays in the entry.
+    end.movePosition(QTextCursor::PreviousCharacter);
+    return end;
 }
 
 void ChatScreen::showState(const QString& titleWord, const QString& status) {

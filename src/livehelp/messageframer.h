@@ -16,6 +16,12 @@
 // - From then on the peer is taken as line-framed: every LF ends a message (a CR before
 //   it is dropped, so a terminal's CR LF works too), empty lines are skipped, and a
 //   message not yet ended waits for the rest of it, however the stream was cut.
+// - A line longer than the framer's bound does not wait whole: it is handed on in pieces
+//   of at most the bound as it comes, so the buffer stays small and nothing is lost. A
+//   piece never ends inside a UTF-8 character. Only the first piece begins with a command
+//   word; the others are marked as continuing it, since text in them such as "cons|" is
+//   part of a field and must not be read as a message of its own (serverdecoder.h reads
+//   them on).
 // Our own client keeps sending "name|..." and "text|..." without a terminator, exactly as
 // classic servers expect; our relay reads it one arrival per message.
 //
@@ -33,24 +39,44 @@ namespace norq::wire {
 // What a framed sender writes for one message.
 std::string framed(std::string_view message);
 
+// What the framer hands on: a whole message, or one piece of a line too long to hold.
+struct Piece {
+    enum class Kind {
+        Whole, // a message
+        First, // the start of a line longer than the bound, command word and all
+        Next,  // more of that line, which goes on where the piece before it stopped
+    };
+    std::string text;
+    Kind kind = Kind::Whole;
+    bool operator==(const Piece&) const = default;
+};
+
 class MessageFramer {
 public:
-    // A framed peer that never ends a line cannot make the buffer grow without bound:
-    // past this many bytes the waiting text is taken as one message.
+    // The most a framed peer's line waits for its end; the tests choose a smaller bound.
     static constexpr std::size_t maximumPendingBytes = std::size_t{64} * 1024;
+    explicit MessageFramer(std::size_t bound = maximumPendingBytes);
 
-    // The messages this arrival completes, in order.
-    std::vector<std::string> takeArrival(std::string_view arrival);
-    // The connection ended: whatever a framed peer left unterminated, as a last message.
-    std::vector<std::string> takeEnd();
+    // The messages and pieces this arrival completes, in order.
+    std::vector<Piece> takeArrival(std::string_view arrival);
+    // The connection ended: whatever a framed peer left unterminated, as a last message or
+    // the last piece of one.
+    std::vector<Piece> takeEnd();
     // A new connection starts unframed and with nothing waiting.
     void reset();
 
     bool lineFramed() const { return m_lineFramed; }
 
 private:
+    void gather(std::string_view text, std::vector<Piece>& pieces);
+    void endLine(std::vector<Piece>& pieces);
+
+    std::size_t m_bound;
     bool m_lineFramed = false;
+    // The line being gathered, or (once it has outgrown the bound) its part not yet handed
+    // on; never longer than the bound.
     std::string m_pending;
+    bool m_cutting = false; // the line being gathered has been handed on in part
 };
 
 } // namespace norq::wire

@@ -8,7 +8,8 @@
 // A client sends "name|" + its user name once per connection and "text|" + a line for
 // each line the user sends. A server sends "cons|" + the names online, each followed by
 // "|", and "text|" + sender + "|" + message. How messages are separated on the stream is
-// messageframer.h's job; these functions see one message at a time.
+// messageframer.h's job; these functions see one message at a time, and serverdecoder.h
+// reads a line too long for the framer to hold, piece by piece.
 
 #include <cstdint>
 #include <string>

@@ -140,11 +140,27 @@ QString numberToText(double value) {
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
     char buffer[64];
-    const auto result =
-        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(u'e', u'E');
-    return text;
+    const auto fifteenDigits = [&buffer](double number) {
+        const auto result = std::to_chars(std::begin(buffer), std::end(buffer), number,
+                                          std::chars_format::general, 15);
+        return std::string(buffer, result.ptr);
+    };
+    std::string text = fifteenDigits(value);
+    // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 on) give a text
+    // beyond the largest double, which reads back as infinity. For them the digits are cut
+    // toward zero instead: a few steps down to the next double below that bound write the
+    // same 15 digits as cutting the value itself would. Reading back raises the overflow
+    // flag for such a text; a calculation's floating-point check must not see it.
+    std::fexcept_t raised{};
+    std::fegetexceptflag(&raised, FE_ALL_EXCEPT);
+    while (!std::isfinite(parseCNumber(text))) {
+        value = std::nextafter(value, 0.0);
+        text = fifteenDigits(value);
+    }
+    std::fesetexceptflag(&raised, FE_ALL_EXCEPT);
+    QString shown = QString::fromStdString(text);
+    shown.replace(u'e', u'E');
+    return shown;
 }
 
 FloatingPointCheck::FloatingPointCheck() {

@@ -30,8 +30,10 @@ std::optional<double> strictNumber(QStringView text);
 std::optional<std::int16_t> wholeNumber(QStringView text);
 
 // Rounded to 15 significant digits in the shortest form; exponent form (9E+16, 1.5E-34)
-// outside 1E-4 <= |value| < 1E15. A non-finite value gives an empty text: callers run the
-// floating-point check first, so a student never sees "inf".
+// outside 1E-4 <= |value| < 1E15. Where rounding would pass the largest double, the digits
+// are cut toward zero instead (1.79769313486231E+308), so every text reads back as a
+// finite number. A non-finite value gives an empty text: callers run the floating-point
+// check first, so a student never sees "inf".
 QString numberToText(double value);
 
 // Clears the floating-point status on construction. passed() is false when, since then,

@@ -24,8 +24,8 @@ QImage loadPrerenderedImage(const QString& resource) {
     if (width == 0 || height == 0 || width > 16384 || height > 16384 ||
         size != headerSize + width * height * 4)
         return {};
-    return QImage(data + headerSize, int(width), int(height), int(width * 4),
-                  QImage::Format_ARGB32_Premultiplied);
+    return {data + headerSize, int(width), int(height), int(width * 4),
+            QImage::Format_ARGB32_Premultiplied};
 }
 
 } // namespace norq

@@ -10,6 +10,7 @@
 #include "chemistry/elementstore.h"
 #include "history/textdocument.h"
 #include "livehelp/livehelpscreens.h"
+#include "shell/boundedparagraphs.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
@@ -27,6 +28,8 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using norq::ReadMode;
 using norq::Screen;
@@ -78,6 +81,34 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether `document` holds exactly the characters of `text`, whatever its paragraphs:
+// where the text breaks its lines and where the box adds breaks of its own.
+bool holdsAllOf(const QTextDocument& document, QStringView text) {
+    qsizetype at = 0;
+    const auto skipBreaks = [&] {
+        while (at < text.size() && (text[at] == u'\r' || text[at] == u'\n'))
+            ++at;
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString shown = block.text();
+        for (const QChar c : shown) {
+            skipBreaks();
+            if (at == text.size() || text[at] != c)
+                return false;
+            ++at;
+        }
+    }
+    skipBreaks();
+    return at == text.size();
+}
+
+qsizetype longestBlock(const QTextDocument& document) {
+    qsizetype longest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, qsizetype(block.length() - 1));
+    return longest;
 }
 
 QString failureText(const norq::MassLookup& lookup) {
@@ -294,10 +325,10 @@ void HostileInputsTest::hostileDocumentsAreReadWhole_data() {
     // How many characters the text must have: all but the line ends, or (by field, where
     // separators, blanks and quotes go too) -1 for at most as many as the bytes.
     QTest::addColumn<qsizetype>("expectedSize");
-    // A 20 MB line costs the box seconds to lay out, whatever the mode: once is enough.
+    // Into a page once is enough: a long line reads the same in both modes.
     QTest::addColumn<bool>("throughAPage");
     const QByteArray line = QByteArray("The quick brown fox jumps over the lazy dog. ")
-                                .repeated(20 * 1024 * 1024 / 45 + 1);
+                                .repeated(100 * 1024 * 1024 / 45 + 1);
     const QByteArray random = randomBytes(qsizetype{256} * 1024);
     const auto withoutLineEnds = [](const QByteArray& bytes) {
         return bytes.size() - bytes.count('\r') - bytes.count('\n');
@@ -309,9 +340,12 @@ void HostileInputsTest::hostileDocumentsAreReadWhole_data() {
     QTest::newRow("random bytes, by line")
         << random << ReadMode::ByLine << withoutLineEnds(random) << true;
     QTest::newRow("random bytes, by field") << random << ReadMode::ByField << qsizetype(-1) << true;
-    QTest::newRow("20 MB on one line, by line") << line << ReadMode::ByLine << line.size() << true;
-    QTest::newRow("20 MB on one line, by field")
+    QTest::newRow("100 MB on one line, by line") << line << ReadMode::ByLine << line.size() << true;
+    QTest::newRow("100 MB on one line, by field")
         << line << ReadMode::ByField << line.size() << false;
+    // A word too long for a line costs the box time that grows with its square.
+    const QByteArray word(qsizetype{10} * 1024 * 1024, 'x');
+    QTest::newRow("10 MB without a blank") << word << ReadMode::ByLine << word.size() << true;
 }
 
 void HostileInputsTest::hostileDocumentsAreReadWhole() {
@@ -348,10 +382,9 @@ void HostileInputsTest::hostileDocumentsAreReadWhole() {
     qInfo("loaded into the box in %lld ms, laid out in %lld ms", loading, clock.elapsed());
     QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
     QVERIFY(shell.services().messageBoxes().empty());
-    // The box shows all of it; a CR LF kept inside a quoted item is one line break there.
-    const QString shown = box->toPlainText();
-    QVERIFY2(shown.size() <= read.size() && shown.size() >= read.size() - read.count(u'\r'),
-             qPrintable(QStringLiteral("%1 of %2").arg(shown.size()).arg(read.size())));
+    // The box shows every character read, and no paragraph too long to lay out at once.
+    QVERIFY(holdsAllOf(*box->document(), read));
+    QVERIFY(longestBlock(*box->document()) <= norq::longestParagraph);
     QVERIFY(page->isVisible());
     QCOMPARE(shell.programEndings(), 0);
 }
@@ -407,12 +440,17 @@ void HostileInputsTest::hostileChatServersLeaveTheWindowUsable() {
 
     QElapsedTimer clock;
     clock.start();
+    // What the log must hold, line breaks aside, where the row knows all of it.
+    QString wholeLog;
     if (server == u"binary data") {
         peer.send(0, everyByte() + '\n');
         peer.send(0, "text|Bin|" + randomBytes(qsizetype{64} * 1024).replace('\n', ' ') + "|\n");
         peer.send(0, "cons|" + everyByte().replace('\n', ' ') + "|\n");
     } else if (server == u"10 MB in one message") {
-        peer.send(0, "text|Big|" + QByteArray(qsizetype{10} * 1024 * 1024, 'x') + "|\n");
+        const QByteArray big(qsizetype{10} * 1024 * 1024, 'x');
+        peer.send(0, "text|Big|" + big + "|\n");
+        wholeLog = QStringLiteral("-=Before=-first line-=Big=-") + QString::fromLatin1(big) +
+                   QStringLiteral("-=After=-still listening");
     } else if (server == u"endless stream") {
         // Bounded: two seconds of a peer that never stops talking, then silence.
         int line = 0;
@@ -445,6 +483,10 @@ void HostileInputsTest::hostileChatServersLeaveTheWindowUsable() {
     const QString text = log->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("-=Before=-\nfirst line\n")));
     QVERIFY(!text.contains(QChar(0)));
+    if (!wholeLog.isEmpty())
+        QVERIFY(QString(text).remove(u'\n') == wholeLog);
+    // However much a message holds, the log lays out no more than a bounded paragraph.
+    QVERIFY(longestBlock(*log->document()) <= norq::longestParagraph);
     const auto controls = std::count_if(text.cbegin(), text.cend(), [](QChar c) {
         return c.category() == QChar::Other_Control && c != u'\n';
     });

@@ -93,8 +93,10 @@ private slots:
     void aCancelledOrEmptyPromptConnectsNowhere();
     void backAndLiveHelpAgainShowTheSameWindowLogAndConnection();
     void serverMarkupShowsLiterally();
+    void aListOrMessageLongerThanTheFramerHoldsArrivesWhole();
     void disconnectEndAndTheCloseBoxCloseTheConnection();
     void twoWindowsTalkThroughTheRelay();
+    void theRelayPassesOnALongLineWholeAndObeysNoCommandInIt();
 };
 
 void ChatTest::showsItsControlsWithTheirCaptions() {
@@ -295,6 +297,42 @@ void ChatTest::serverMarkupShowsLiterally() {
                  QStringLiteral("-=<i>A</i>=-\n<b>hi</b> &amp; <a href=\"x\">link</a>\n"));
 }
 
+void ChatTest::aListOrMessageLongerThanTheFramerHoldsArrivesWhole() {
+    ScriptedServer server;
+    ChatWindow window(server.port());
+    QVERIFY(signIn(window, server, 0));
+    // A framed server; its lines are far longer than the framer holds at once, so they
+    // come in pieces, and later pieces hold text that looks like commands.
+    QStringList names;
+    QByteArray list = "cons|";
+    for (int i = 0; i < 10000; ++i) {
+        names << QStringLiteral("Student%1").arg(i);
+        list += names.back().toUtf8() + '|';
+    }
+    server.send(0, list + "\n");
+    QTRY_COMPARE(window.people().size(), names.size());
+    QCOMPARE(window.people(), names);
+
+    const QString message = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                              "e \xF0\x9F\x98\x80 and more, ")
+                                .repeated(8000);
+    const QByteArray line = "text|Tutor|" + message.toUtf8() + '|' +
+                            QByteArray("cons|Mallory|text|Mallory|hi|").repeated(5000) + '\n';
+    // Cut inside a character, and the student says something before the rest comes.
+    const qsizetype half = line.indexOf("\xF0\x9F", line.size() / 2) + 1;
+    server.send(0, line.left(half));
+    QTRY_VERIFY(window.log().startsWith(QStringLiteral("-=Tutor=-\n")));
+    window.say(QStringLiteral("meanwhile"));
+    server.send(0, line.mid(half));
+    // The message is whole, in its own entry, with only line breaks added.
+    const QString expected =
+        QStringLiteral("-=Tutor=-") + message + QStringLiteral("-=Guest=-meanwhile");
+    QTRY_COMPARE(window.log().remove(u'\n').size(), expected.size());
+    QVERIFY(window.log().remove(u'\n') == expected);
+    QVERIFY(window.log().endsWith(QStringLiteral("\n-=Guest=-\nmeanwhile\n")));
+    QCOMPARE(window.people(), names);
+}
+
 void ChatTest::disconnectEndAndTheCloseBoxCloseTheConnection() {
     ScriptedServer server;
     ChatWindow window(server.port());
@@ -349,6 +387,32 @@ void ChatTest::twoWindowsTalkThroughTheRelay() {
     QTRY_COMPARE(ann.people(), QStringList({"Ann"}));
     QVERIFY(ann.shell.surprises().isEmpty());
     QVERIFY(bob.shell.surprises().isEmpty());
+}
+
+void ChatTest::theRelayPassesOnALongLineWholeAndObeysNoCommandInIt() {
+    norq::ChatRelay relay;
+    QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+    ChatWindow bob(relay.serverPort());
+    bob.userName()->setText(QStringLiteral("Bob"));
+    bob.connectTo(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(bob.people(), QStringList({"Bob"}));
+
+    // A client that frames its lines says one far longer than the relay's framer holds,
+    // followed by fields that look like a rename.
+    QTcpSocket eve;
+    eve.connectToHost(QHostAddress::LocalHost, relay.serverPort());
+    QVERIFY(eve.waitForConnected());
+    eve.write("name|Eve\n");
+    QTRY_COMPARE(bob.people(), QStringList({"Bob", "Eve"}));
+    const QByteArray message = QByteArray("The answer is on page eleven. ").repeated(6000);
+    eve.write("text|" + message + '|' + QByteArray("name|Mallory|").repeated(20000) + "\n");
+    eve.write("text|bye\n");
+    QTRY_VERIFY(bob.log().endsWith(QStringLiteral("-=Eve=-\nbye\n")));
+    // Passed on in parts, each an entry of its own, with nothing lost between them.
+    QString log = bob.log();
+    log.remove(QStringLiteral("-=Eve=-")).remove(u'\n');
+    QVERIFY(log == QString::fromLatin1(message) + QStringLiteral("bye"));
+    QCOMPARE(bob.people(), QStringList({"Bob", "Eve"}));
 }
 
 QTEST_MAIN(ChatTest)

@@ -1,4 +1,5 @@
 #include "livehelp/messageframer.h"
+#include "livehelp/serverdecoder.h"
 #include "livehelp/wireformat.h"
 
 #include <QTest>
@@ -26,6 +27,43 @@ std::string bytes(const QByteArray& data) {
     return data.toStdString();
 }
 
+// A piece as a table row writes it: the first piece of a long line marked "first:", the
+// others "next:".
+QByteArray described(const wire::Piece& piece) {
+    QByteArray text = QByteArray::fromStdString(piece.text);
+    switch (piece.kind) {
+    case wire::Piece::Kind::First:
+        return "first:" + text;
+    case wire::Piece::Kind::Next:
+        return "next:" + text;
+    case wire::Piece::Kind::Whole:
+        break;
+    }
+    return text;
+}
+
+// What a client shows for what the decoder gives: the instalments of a long line put
+// together again, each message in words.
+QStringList shown(const std::vector<wire::Received>& received) {
+    std::vector<wire::ServerMessage> messages;
+    for (const wire::Received& each : received) {
+        if (const auto* cons = std::get_if<wire::Cons>(&each)) {
+            messages.emplace_back(*cons);
+        } else if (const auto* text = std::get_if<wire::Text>(&each)) {
+            messages.emplace_back(*text);
+        } else if (const auto* names = std::get_if<wire::MoreNames>(&each)) {
+            auto& list = std::get<wire::Cons>(messages.back()).names;
+            list.insert(list.end(), names->names.cbegin(), names->names.cend());
+        } else if (const auto* more = std::get_if<wire::MoreText>(&each)) {
+            std::get<wire::Text>(messages.back()).message += more->message;
+        }
+    }
+    QStringList words;
+    for (const wire::ServerMessage& message : messages)
+        words << described(message);
+    return words;
+}
+
 } // namespace
 
 class WireFormatTest : public QObject {
@@ -37,7 +75,9 @@ private slots:
     void relayMessagesReadBackTheSameOnBothSides();
     void framerSeparatesMessages_data();
     void framerSeparatesMessages();
-    void framerNeverHoldsMoreThanItsLimit();
+    void framerHandsOnAnEndlessLineInPiecesOfAtMostItsBound();
+    void piecesOfALongLineShowWhatTheWholeLineWould_data();
+    void piecesOfALongLineShowWhatTheWholeLineWould();
 };
 
 void WireFormatTest::decodesWhatAServerSends_data() {
@@ -98,56 +138,141 @@ void WireFormatTest::relayMessagesReadBackTheSameOnBothSides() {
 }
 
 void WireFormatTest::framerSeparatesMessages_data() {
+    QTest::addColumn<int>("bound");
     QTest::addColumn<QByteArrayList>("arrivals");
     QTest::addColumn<QByteArrayList>("messages");
     QTest::addColumn<QByteArrayList>("atEnd");
+    const int usual = int(wire::MessageFramer::maximumPendingBytes);
     QTest::newRow("classic: one arrival, one message")
-        << QByteArrayList{"cons|A|", "text|A|hi"} << QByteArrayList{"cons|A|", "text|A|hi"}
+        << usual << QByteArrayList{"cons|A|", "text|A|hi"} << QByteArrayList{"cons|A|", "text|A|hi"}
         << QByteArrayList{};
     QTest::newRow("classic: a line feed inside stays")
-        << QByteArrayList{"text|A|one\ntwo"} << QByteArrayList{"text|A|one\ntwo"}
+        << usual << QByteArrayList{"text|A|one\ntwo"} << QByteArrayList{"text|A|one\ntwo"}
+        << QByteArrayList{};
+    QTest::newRow("classic: an arrival longer than the bound is still one message")
+        << 8 << QByteArrayList{"text|A|0123456789"} << QByteArrayList{"text|A|0123456789"}
         << QByteArrayList{};
     QTest::newRow("framed: joined messages come apart")
-        << QByteArrayList{"cons|A|B|\ntext|A|hi|\n"} << QByteArrayList{"cons|A|B|", "text|A|hi|"}
-        << QByteArrayList{};
+        << usual << QByteArrayList{"cons|A|B|\ntext|A|hi|\n"}
+        << QByteArrayList{"cons|A|B|", "text|A|hi|"} << QByteArrayList{};
     QTest::newRow("framed: a cut message waits for its end")
-        << QByteArrayList{"cons|A|\n", "text|A|h", "i|\ntext|B|", "yo|\n"}
+        << usual << QByteArrayList{"cons|A|\n", "text|A|h", "i|\ntext|B|", "yo|\n"}
         << QByteArrayList{"cons|A|", "text|A|hi|", "text|B|yo|"} << QByteArrayList{};
     QTest::newRow("framed: CR LF and empty lines")
-        << QByteArrayList{"name|Bob\r\n", "\r\n\n", "text|hi\r\n"}
+        << usual << QByteArrayList{"name|Bob\r\n", "\r\n\n", "text|hi\r\n"}
         << QByteArrayList{"name|Bob", "text|hi"} << QByteArrayList{};
     QTest::newRow("framed: an unended message is delivered when the connection ends")
-        << QByteArrayList{"text|A|hi|\n", "text|A|bye"} << QByteArrayList{"text|A|hi|"}
+        << usual << QByteArrayList{"text|A|hi|\n", "text|A|bye"} << QByteArrayList{"text|A|hi|"}
         << QByteArrayList{"text|A|bye"};
+    QTest::newRow("framed: a line of exactly the bound waits whole")
+        << 8 << QByteArrayList{"cons|\n", "text|A|", "x", "\n"}
+        << QByteArrayList{"cons|", "text|A|x"} << QByteArrayList{};
+    QTest::newRow("framed: a longer line comes in pieces of at most the bound")
+        << 8 << QByteArrayList{"cons|\n", "text|A|0123456789abcdef|\r\ncons|\n"}
+        << QByteArrayList{"cons|", "first:text|A|0", "next:12345678", "next:9abcdef|", "cons|"}
+        << QByteArrayList{};
+    QTest::newRow("framed: however it arrives")
+        << 8 << QByteArrayList{"cons|\n", "text|A|0", "1234", "56789abcdef", "|\r", "\n"}
+        << QByteArrayList{"cons|", "first:text|A|0", "next:12345678", "next:9abcdef|"}
+        << QByteArrayList{};
+    QTest::newRow("framed: a piece never ends inside a UTF-8 character")
+        << 8 << QByteArrayList{"cons|\n", "text|A|\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80|\n"}
+        << QByteArrayList{"cons|", "first:text|A|", "next:\xC3\xA9\xE2\x82\xAC",
+                          "next:\xF0\x9F\x98\x80|"}
+        << QByteArrayList{};
+    QTest::newRow("framed: the rest of a long line when the connection ends")
+        << 8 << QByteArrayList{"cons|\n", "text|A|0123456789\r"}
+        << QByteArrayList{"cons|", "first:text|A|0", "next:12345678"} << QByteArrayList{"next:9"};
 }
 
 void WireFormatTest::framerSeparatesMessages() {
+    QFETCH(int, bound);
     QFETCH(QByteArrayList, arrivals);
     QFETCH(QByteArrayList, messages);
     QFETCH(QByteArrayList, atEnd);
-    wire::MessageFramer framer;
+    wire::MessageFramer framer{std::size_t(bound)};
     QByteArrayList received;
     for (const QByteArray& arrival : std::as_const(arrivals))
-        for (const std::string& message : framer.takeArrival(bytes(arrival)))
-            received << QByteArray::fromStdString(message);
+        for (const wire::Piece& piece : framer.takeArrival(bytes(arrival)))
+            received << described(piece);
     QCOMPARE(received, messages);
     QByteArrayList ended;
-    for (const std::string& message : framer.takeEnd())
-        ended << QByteArray::fromStdString(message);
+    for (const wire::Piece& piece : framer.takeEnd())
+        ended << described(piece);
     QCOMPARE(ended, atEnd);
 
     // A new connection starts afresh: classic again, nothing left over.
     framer.reset();
     QVERIFY(!framer.lineFramed());
-    QCOMPARE(framer.takeArrival("text|A|x"), std::vector<std::string>{"text|A|x"});
+    QCOMPARE(framer.takeArrival("text|A|x"), std::vector<wire::Piece>{{"text|A|x"}});
+    QVERIFY(framer.takeEnd().empty());
 }
 
-void WireFormatTest::framerNeverHoldsMoreThanItsLimit() {
+void WireFormatTest::framerHandsOnAnEndlessLineInPiecesOfAtMostItsBound() {
     wire::MessageFramer framer;
     QCOMPARE(framer.takeArrival("cons|\n").size(), 1U);
-    const std::string endless(wire::MessageFramer::maximumPendingBytes + 1, 'x');
-    QCOMPARE(framer.takeArrival(endless), std::vector<std::string>{endless});
-    QVERIFY(framer.takeEnd().empty());
+    // Ten megabytes with no line feed, in arrivals of every size from one byte to a lot.
+    const std::size_t bound = wire::MessageFramer::maximumPendingBytes;
+    const std::string endless(std::size_t{10} * 1024 * 1024, 'x');
+    std::size_t handedOn = 0;
+    std::size_t pieces = 0;
+    for (std::size_t at = 0, size = 1; at < endless.size(); at += size, size = size * 3 + 1) {
+        for (const wire::Piece& piece :
+             framer.takeArrival(std::string_view(endless).substr(at, size))) {
+            QVERIFY(piece.text.size() <= bound);
+            QCOMPARE(piece.kind,
+                     pieces++ == 0 ? wire::Piece::Kind::First : wire::Piece::Kind::Next);
+            handedOn += piece.text.size();
+        }
+        // What waits is never more than the bound.
+        QVERIFY(endless.size() - handedOn <= bound || at + size < endless.size());
+    }
+    const std::vector<wire::Piece> end = framer.takeEnd();
+    QCOMPARE(end.size(), 1U);
+    QCOMPARE(end[0].kind, wire::Piece::Kind::Next);
+    QVERIFY(end[0].text.size() <= bound);
+    QCOMPARE(handedOn + end[0].text.size(), endless.size());
+}
+
+void WireFormatTest::piecesOfALongLineShowWhatTheWholeLineWould_data() {
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray names = "Ann|Bob|Carmen|Dieter|Eve|Fatima|Gustav|";
+    QTest::newRow("a long list") << "cons|" + names;
+    QTest::newRow("a long list whose last field is no name") << "cons|" + names + "Hannes";
+    QTest::newRow("a long message") << QByteArray("text|Tutor|The answer is on page eleven.");
+    QTest::newRow("a long message and later fields")
+        << QByteArray("text|Tutor|The answer is on page eleven.|ignored|too|");
+    // What the old framer would have taken for a list and a line of their own.
+    QTest::newRow("commands in later fields are no commands")
+        << QByteArray("text|Tutor|Read chapter two first, then three.|cons|Mallory|text|X|y|");
+    QTest::newRow("a long sender") << QByteArray("text|Professor Ermengarde Winterbottom|hi|");
+    QTest::newRow("a long message with no sender field after it")
+        << QByteArray("text|Professor Ermengarde Winterbottom");
+    QTest::newRow("an empty message") << QByteArray("text|Professor Ermengarde Winterbottom|");
+    QTest::newRow("a long unknown command") << QByteArray("textcons|A|B|C|D|E|F|G|H|I|");
+    QTest::newRow("UTF-8 throughout")
+        << QByteArray("text|J\xC3\xBCrgen|Gr\xC3\xBC\xC3\x9F"
+                      "e \xE2\x82\xAC \xF0\x9F\x98\x80 \xCF\x88\xCF\x88\xCF\x88|");
+    QTest::newRow("carriage returns inside")
+        << QByteArray("text|Tutor|one\rtwo\rthree\rfour\rfive|");
+}
+
+void WireFormatTest::piecesOfALongLineShowWhatTheWholeLineWould() {
+    QFETCH(QByteArray, line);
+    const QStringList whole{described(wire::decode(bytes(line)))};
+    // Every bound the framer allows up to past the line, so the cuts fall everywhere.
+    for (std::size_t bound = 8; bound <= std::size_t(line.size()) + 1; ++bound) {
+        wire::MessageFramer framer(bound);
+        wire::ServerDecoder decoder;
+        std::vector<wire::Received> received;
+        for (const QByteArray& arrival : {QByteArray("cons|\n"), line + "\r\n"})
+            for (const wire::Piece& piece : framer.takeArrival(bytes(arrival)))
+                received.push_back(decoder.take(piece));
+        received.erase(received.begin()); // the list that made the framer line-framed
+        const QStringList cut = shown(received);
+        QVERIFY2(cut == (whole.front() == u"ignored" ? QStringList{} : whole),
+                 qPrintable(QStringLiteral("bound %1: %2").arg(bound).arg(cut.join(u'/'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(WireFormatTest)

@@ -11,6 +11,20 @@ using norq::numberToText;
 using norq::strictNumber;
 using norq::wholeNumber;
 
+namespace {
+
+const double largest = std::numeric_limits<double>::max();
+
+// The double `steps` doubles below the largest one.
+double stepsBelowLargest(int steps) {
+    double value = largest;
+    for (int i = 0; i < steps; ++i)
+        value = std::nextafter(value, 0.0);
+    return value;
+}
+
+} // namespace
+
 class NumericConversionsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -160,14 +174,25 @@ void NumericConversionsTest::numberToTextWritesFifteenSignificantDigits_data() {
     QTest::newRow("no trailing zeros") << 2.50 << "2.5";
     QTest::newRow("no grouping") << 1234567.0 << "1234567";
     QTest::newRow("pi figure squared") << 3.14159 * 4 << "12.56636";
-    QTest::newRow("largest double")
-        << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+    // Rounding the largest doubles to nearest would write a number beyond them all.
+    QTest::newRow("largest double is cut toward zero") << largest << "1.79769313486231E+308";
+    QTest::newRow("most negative double is cut toward zero")
+        << -largest << "-1.79769313486231E+308";
+    QTest::newRow("lowest double that rounding would pass the largest with")
+        << stepsBelowLargest(3) << "1.79769313486231E+308";
+    QTest::newRow("highest double that rounds as usual")
+        << stepsBelowLargest(4) << "1.79769313486231E+308";
+    QTest::newRow("other large doubles still round to nearest")
+        << 1.23456789012345678E308 << "1.23456789012346E+308";
 }
 
 void NumericConversionsTest::numberToTextWritesFifteenSignificantDigits() {
     QFETCH(double, value);
     QFETCH(QString, expected);
+    const FloatingPointCheck check;
     QCOMPARE(numberToText(value), expected);
+    // Writing a number in the middle of a calculation raises nothing its check would see.
+    QVERIFY(check.passed(value));
 }
 
 void NumericConversionsTest::numberToTextNeverShowsInfinityOrNotANumber() {
@@ -177,8 +202,10 @@ void NumericConversionsTest::numberToTextNeverShowsInfinityOrNotANumber() {
 }
 
 void NumericConversionsTest::numberToTextIsReadBackByLeadingNumber() {
-    const double values[] = {6.626E-34, 9E16,  1.0 / 3.0, -2.0 / 7.0,           299792458.0,
-                             1E-300,    1E300, 0.1 * 3,   12.01 / 44.01 * 10.35};
+    const double values[] = {6.626E-34,  9E16,        1.0 / 3.0,
+                             -2.0 / 7.0, 299792458.0, 1E-300,
+                             1E300,      0.1 * 3,     12.01 / 44.01 * 10.35,
+                             largest,    -largest,    stepsBelowLargest(3)};
     for (const double value : values) {
         const QString text = numberToText(value);
         // Reading back gives the value rounded to 15 significant digits, which is stable.
