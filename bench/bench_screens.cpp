@@ -57,7 +57,7 @@ int runChild(int argc, char* argv[]) {
     catalogue.show(splash);
     QElapsedTimer onView;
     onView.start();
-    while (onView.elapsed() < norq::SplashScreen::fontWarmUpDelayMs + 100)
+    while (onView.elapsed() < norq::SplashScreen::bannerOnViewDelayMs + 100)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     catalogue.unload(splash);
     QCoreApplication::processEvents();

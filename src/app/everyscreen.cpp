@@ -12,6 +12,10 @@ namespace norq {
 
 void registerEveryScreen(ScreenCatalogue& catalogue) {
     registerShellScreens(catalogue);
+    registerHelperScreens(catalogue);
+}
+
+void registerHelperScreens(ScreenCatalogue& catalogue) {
     registerCalculatorScreens(catalogue);
     registerChemistryScreens(catalogue);
     registerHistoryScreens(catalogue);

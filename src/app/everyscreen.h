@@ -9,4 +9,7 @@ class ScreenCatalogue;
 
 void registerEveryScreen(ScreenCatalogue& catalogue);
 
+// The helpers' screens: all but the shell's own (splash, hub, Form6).
+void registerHelperScreens(ScreenCatalogue& catalogue);
+
 } // namespace norq

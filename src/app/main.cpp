@@ -7,6 +7,8 @@
 #include "shell/prerenderedimage.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
+#include "shell/shellscreens.h"
+#include "shell/splashscreen.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -28,18 +30,25 @@ int main(int argc, char* argv[]) {
 
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
-    norq::registerEveryScreen(catalogue);
-
     // --render-screens DIR [FORM...]: draw screens into PNG files and quit.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() >= 3 && arguments.at(1) == u"--render-screens")
+    if (arguments.size() >= 3 && arguments.at(1) == u"--render-screens") {
+        norq::registerEveryScreen(catalogue);
         return norq::renderScreens(catalogue, arguments.at(2), arguments.mid(3)) == 0 ? 0 : 1;
+    }
 
     QObject::connect(&catalogue, &norq::ScreenCatalogue::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
+    // The splash comes up first; the helpers' screens are registered while it is on view,
+    // long before its timer hands over to the hub.
+    norq::registerShellScreens(catalogue);
     catalogue.show(QStringLiteral("frmSplash"));
+    auto* splash =
+        qobject_cast<norq::SplashScreen*>(catalogue.loadedScreen(QStringLiteral("frmSplash")));
+    QObject::connect(splash, &norq::SplashScreen::bannerOnView, &catalogue,
+                     [&catalogue] { norq::registerHelperScreens(catalogue); });
     // --startup-probe: report when the splash is on screen, for the start-up benchmark.
     if (arguments.size() == 2 && arguments.at(1) == u"--startup-probe")
-        return norq::reportWhenShown(*catalogue.loadedScreen(QStringLiteral("frmSplash")));
+        return norq::reportWhenShown(*splash);
     return QApplication::exec();
 }

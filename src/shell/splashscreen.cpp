@@ -27,7 +27,10 @@ SplashScreen::SplashScreen(ScreenCatalogue& catalogue)
     // The banner needs no fonts, so the splash comes up before the font database is read.
     // Every other screen shows letters; reading the fonts while the banner is on view
     // spares the hub that wait when it opens.
-    QTimer::singleShot(fontWarmUpDelayMs, this, [this] { QFontMetrics(font()).height(); });
+    QTimer::singleShot(bannerOnViewDelayMs, this, [this] {
+        QFontMetrics(font()).height();
+        emit bannerOnView();
+    });
 }
 
 void SplashScreen::aboutToUnload() {

@@ -15,9 +15,14 @@ public:
     explicit SplashScreen(ScreenCatalogue& catalogue);
 
     // Long enough for the banner to be on screen first, well inside the splash's time.
-    static constexpr int fontWarmUpDelayMs = 200;
+    static constexpr int bannerOnViewDelayMs = 200;
 
     void aboutToUnload() override;
+
+signals:
+    // The banner has been on view for bannerOnViewDelayMs: the time to prepare what comes
+    // after the splash, while the student looks at it.
+    void bannerOnView();
 
 private:
     void handOverToHub();

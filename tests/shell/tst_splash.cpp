@@ -1,4 +1,5 @@
 #include "shell/screen.h"
+#include "shell/splashscreen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
@@ -6,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +19,7 @@ class SplashTest : public QObject {
 private slots:
     void theSplashIsCentredWithItsBannerAndPreciseTimer();
     void theHubComesUpAfterTheTimerAndTheSplashIsGone();
+    void theBannerIsOnViewOnceBeforeTheHandOver();
     void closingTheSplashEarlyEndsTheProgramWithoutAHub();
 };
 
@@ -65,6 +68,24 @@ void SplashTest::theHubComesUpAfterTheTimerAndTheSplashIsGone() {
     QVERIFY(shell.catalogue().loadedScreen(QStringLiteral("frmHomeworkMain"))->isVisible());
     QCOMPARE(shell.catalogue().loadedForms(), QStringList{QStringLiteral("frmHomeworkMain")});
     QCOMPARE(shell.programEndings(), 0);
+}
+
+void SplashTest::theBannerIsOnViewOnceBeforeTheHandOver() {
+    // The program registers the helpers' screens on this signal, so it must come while the
+    // splash is still up, and only once.
+    ShellFixture shell;
+    shell.catalogue().show(QStringLiteral("frmSplash"));
+    auto* splash = qobject_cast<norq::SplashScreen*>(
+        shell.catalogue().loadedScreen(QStringLiteral("frmSplash")));
+    QVERIFY(splash);
+    QSignalSpy onView(splash, &norq::SplashScreen::bannerOnView);
+    bool hubLoadedFirst = true;
+    connect(splash, &norq::SplashScreen::bannerOnView, this, [&] {
+        hubLoadedFirst = shell.catalogue().isLoaded(QStringLiteral("frmHomeworkMain"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(shell.catalogue().isLoaded(QStringLiteral("frmHomeworkMain")), 10000);
+    QCOMPARE(onView.count(), 1);
+    QVERIFY(!hubLoadedFirst);
 }
 
 void SplashTest::closingTheSplashEarlyEndsTheProgramWithoutAHub() {
