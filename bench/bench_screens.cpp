@@ -31,6 +31,7 @@
 namespace {
 
 const QString hub = QStringLiteral("frmHomeworkMain");
+constexpr int reopeningsPerRun = 7;
 
 // Shows `form` and returns the milliseconds until its window is on screen and painted.
 double timeToShow(norq::ScreenCatalogue& catalogue, const QString& form) {
@@ -45,7 +46,8 @@ double timeToShow(norq::ScreenCatalogue& catalogue, const QString& form) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// One run: prints "FORM FIRST_MS REOPEN_MS" for every screen, then "rss KIB".
+// One run: prints "FORM FIRST_MS REOPEN_MS" for every screen (the reopening as the median
+// of reopeningsPerRun), then "rss KIB".
 int runChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
     norq::QtRuntimeServices services;
@@ -68,13 +70,17 @@ int runChild(int argc, char* argv[]) {
     forms.prepend(hub);
     for (const QString& form : std::as_const(forms)) {
         const double first = timeToShow(catalogue, form);
+        // Hidden and shown again a few times, as a student goes back and forth; it stays
+        // loaded when hidden at the end.
+        std::vector<double> again;
+        for (int reopening = 0; reopening < reopeningsPerRun; ++reopening) {
+            catalogue.hide(form);
+            QCoreApplication::processEvents();
+            again.push_back(timeToShow(catalogue, form));
+        }
         catalogue.hide(form);
         QCoreApplication::processEvents();
-        const double again = timeToShow(catalogue, form);
-        // Hidden again, as a screen is when the student moves on; it stays loaded.
-        catalogue.hide(form);
-        QCoreApplication::processEvents();
-        std::printf("%s %.4f %.4f\n", qPrintable(form), first, again);
+        std::printf("%s %.4f %.4f\n", qPrintable(form), first, norq::bench::median(again));
     }
     std::printf("rss %lld\n", norq::residentKibibytes());
     return 0;
