@@ -16,6 +16,7 @@
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
 #include "shell/splashscreen.h"
+#include "shell/textcachingstyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ double timeToShow(norq::ScreenCatalogue& catalogue, const QString& form) {
 // of reopeningsPerRun), then "rss KIB".
 int runChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new norq::TextCachingStyle); // as the program does
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
     norq::registerEveryScreen(catalogue);
@@ -89,6 +91,7 @@ int runChild(int argc, char* argv[]) {
 // Opens `form` once, then hides and shows it `times` times; prints the median reopening.
 int reopenRepeatedly(int argc, char* argv[], const QString& form, int times) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new norq::TextCachingStyle); // as the program does
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
     norq::registerEveryScreen(catalogue);

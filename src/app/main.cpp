@@ -9,6 +9,7 @@
 #include "shell/screencatalogue.h"
 #include "shell/shellscreens.h"
 #include "shell/splashscreen.h"
+#include "shell/textcachingstyle.h"
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new norq::TextCachingStyle);
     QApplication::setApplicationName(QStringLiteral("norq-helper"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QIcon icon;

@@ -1,5 +1,7 @@
 #include "shell/statictextlabel.h"
 
+#include "shell/textplacement.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -54,24 +56,15 @@ void StaticTextLabel::paintEvent(QPaintEvent* event) {
         m_laidOutAlignment = alignment;
     }
 
-    const QSizeF size = m_laidOut.size();
-    qreal x = area.left();
-    if (!wordWrap()) {
-        if (alignment & Qt::AlignRight)
-            x = area.right() + 1 - size.width();
-        else if (alignment & Qt::AlignHCenter)
-            x = area.left() + (area.width() - size.width()) / 2;
-    }
-    qreal y = area.top();
-    if (alignment & Qt::AlignBottom)
-        y = area.bottom() + 1 - size.height();
-    else if (alignment & Qt::AlignVCenter)
-        y = area.top() + (area.height() - size.height()) / 2;
+    // A wrapped text is aligned line by line within its width by the layout itself.
+    const Qt::Alignment placement =
+        wordWrap() ? (alignment & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment;
+    const QPointF topLeft = alignedTopLeft(area, m_laidOut.size(), placement);
 
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(QPointF(x, y), m_laidOut);
+    painter.drawStaticText(topLeft, m_laidOut);
 }
 
 } // namespace norq
