@@ -20,19 +20,23 @@ void TextCachingStyle::drawItemText(QPainter* painter, const QRect& rect, int fl
         return;
     }
     const Key key{text, font};
-    QStaticText* laidOut = m_laidOut.object(key);
-    if (!laidOut) {
-        laidOut = new QStaticText(text);
-        laidOut->setTextFormat(Qt::PlainText);
-        laidOut->prepare(QTransform(), font);
-        m_laidOut.insert(key, laidOut);
+    // A QStaticText is shared, not copied, so keeping one of our own costs nothing and
+    // stays valid whatever the cache drops.
+    QStaticText laidOut;
+    if (const QStaticText* kept = m_laidOut.object(key)) {
+        laidOut = *kept;
+    } else {
+        laidOut.setText(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        m_laidOut.insert(key, new QStaticText(laidOut));
     }
-    const QPointF topLeft = alignedTopLeft(rect, laidOut->size(), Qt::Alignment(flags));
+    const QPointF topLeft = alignedTopLeft(rect, laidOut.size(), Qt::Alignment(flags));
 
     const QPen savedPen = painter->pen();
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(palette.brush(textRole), savedPen.widthF()));
-    painter->drawStaticText(topLeft, *laidOut);
+    painter->drawStaticText(topLeft, laidOut);
     painter->setPen(savedPen);
 }
 
