@@ -22,30 +22,25 @@ QSize ElementButton::sizeHint() const {
 }
 
 void ElementButton::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+    m_drawing.paint(*this, Look{isDown(), underMouse(), hasFocus(), text(), font()},
+                    [this](QPainter& painter) { draw(painter); });
+}
+
+void ElementButton::draw(QPainter& painter) const {
     const QRect box = rect().adjusted(0, 0, -1, -1);
     QColor fill = m_colour;
     if (isDown())
         fill = fill.darker(115);
     else if (underMouse() && !text().isEmpty())
         fill = fill.lighter(108);
-    // The border as two plain fills: stroking a rectangle costs several times as much, and
-    // the table paints a hundred and more of these whenever it comes back into view.
-    painter.fillRect(rect(), QColor(60, 60, 60));
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(fill);
+    painter.drawRect(box);
     painter.setPen(Qt::black);
-    if (m_caption.text() != text() || m_caption.textWidth() != box.width()) {
-        m_caption.setText(text());
-        m_caption.setTextFormat(Qt::PlainText);
-        m_caption.setTextWidth(box.width());
-        m_caption.setTextOption(QTextOption(Qt::AlignHCenter));
-        m_caption.prepare(painter.transform(), font());
-    }
-    const QSizeF caption = m_caption.size();
-    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - caption.height()) / 2),
-                           m_caption);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(box.adjusted(2, 2, -1, -1));
     }
 }

@@ -4,9 +4,11 @@
 // placeholder. Painted by hand so every category keeps its exact colour under any style,
 // with a visible focus ring for keyboard use.
 
+#include "shell/drawingcache.h"
+
 #include <QAbstractButton>
 #include <QColor>
-#include <QStaticText>
+#include <QFont>
 
 namespace norq {
 
@@ -27,10 +29,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Everything a button's appearance depends on besides its size.
+    struct Look {
+        bool down = false;
+        bool hovered = false;
+        bool focused = false;
+        QString caption;
+        QFont font;
+        bool operator==(const Look&) const = default;
+    };
+
+    void draw(QPainter& painter) const;
+
     QColor m_colour;
-    // The caption laid out once: the table repaints all its buttons whenever it comes back
-    // into view, and laying out a hundred captions each time is most of that cost.
-    QStaticText m_caption;
+    // The table repaints all its buttons whenever it comes back into view; each keeps its
+    // drawing until its state changes.
+    DrawingCache<Look> m_drawing;
 };
 
 } // namespace norq

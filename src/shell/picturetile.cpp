@@ -25,19 +25,9 @@ QSize PictureTile::sizeHint() const {
 
 void PictureTile::paintEvent(QPaintEvent* /*event*/) {
     // Gradients and large letters take a while to draw, and the hub repaints all six tiles
-    // whenever it comes back into view; a tile is drawn again only when it has changed.
-    const Look look{size(), devicePixelRatioF(), isDown(), underMouse(), hasFocus(), text(),
-                    font()};
-    if (!(look == m_drawnLook) || m_drawn.isNull()) {
-        m_drawn =
-            QImage((QSizeF(size()) * look.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        m_drawn.setDevicePixelRatio(look.ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
-        draw(painter);
-        m_drawnLook = look;
-    }
-    QPainter(this).drawImage(QPointF(), m_drawn);
+    // whenever it comes back into view.
+    m_drawing.paint(*this, Look{isDown(), underMouse(), hasFocus(), text(), font()},
+                    [this](QPainter& painter) { draw(painter); });
 }
 
 void PictureTile::draw(QPainter& painter) const {

@@ -3,10 +3,11 @@
 // A hub tile: a coloured bar with a helper's name in large white letters. It is a button
 // underneath, so it takes the keyboard focus and opens its helper with Space or Enter.
 
+#include "shell/drawingcache.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
-#include <QImage>
 
 namespace norq {
 
@@ -25,8 +26,6 @@ protected:
 private:
     // Everything the tile's appearance depends on.
     struct Look {
-        QSize size;
-        qreal ratio = 0;
         bool down = false;
         bool hovered = false;
         bool focused = false;
@@ -38,8 +37,7 @@ private:
     void draw(QPainter& painter) const;
 
     QColor m_colour;
-    QImage m_drawn;
-    Look m_drawnLook;
+    DrawingCache<Look> m_drawing;
 };
 
 } // namespace norq
