@@ -22,8 +22,7 @@ QSize ElementButton::sizeHint() const {
 }
 
 void ElementButton::paintEvent(QPaintEvent* /*event*/) {
-    m_drawing.paint(*this, Look{isDown(), underMouse(), hasFocus(), text(), font()},
-                    [this](QPainter& painter) { draw(painter); });
+    m_drawing.paint(*this, ButtonLook::of(*this), [this](QPainter& painter) { draw(painter); });
 }
 
 void ElementButton::draw(QPainter& painter) const {

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QFont>
 
 namespace norq {
 
@@ -29,22 +28,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Everything a button's appearance depends on besides its size.
-    struct Look {
-        bool down = false;
-        bool hovered = false;
-        bool focused = false;
-        QString caption;
-        QFont font;
-        bool operator==(const Look&) const = default;
-    };
-
     void draw(QPainter& painter) const;
 
     QColor m_colour;
     // The table repaints all its buttons whenever it comes back into view; each keeps its
     // drawing until its state changes.
-    DrawingCache<Look> m_drawing;
+    DrawingCache<ButtonLook> m_drawing;
 };
 
 } // namespace norq

@@ -6,11 +6,28 @@
 // drawn again only when its size, pixel ratio or `Look` (everything else its appearance
 // depends on: state, caption, font) has changed since the last time.
 
+#include <QAbstractButton>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
 namespace norq {
+
+// The look of a hand-drawn button: everything its drawing depends on besides its size.
+struct ButtonLook {
+    bool down = false;
+    bool hovered = false;
+    bool focused = false;
+    QString caption;
+    QFont font;
+    bool operator==(const ButtonLook&) const = default;
+
+    static ButtonLook of(const QAbstractButton& button) {
+        return {button.isDown(), button.underMouse(), button.hasFocus(), button.text(),
+                button.font()};
+    }
+};
 
 template <typename Look> class DrawingCache {
 public:

@@ -26,8 +26,7 @@ QSize PictureTile::sizeHint() const {
 void PictureTile::paintEvent(QPaintEvent* /*event*/) {
     // Gradients and large letters take a while to draw, and the hub repaints all six tiles
     // whenever it comes back into view.
-    m_drawing.paint(*this, Look{isDown(), underMouse(), hasFocus(), text(), font()},
-                    [this](QPainter& painter) { draw(painter); });
+    m_drawing.paint(*this, ButtonLook::of(*this), [this](QPainter& painter) { draw(painter); });
 }
 
 void PictureTile::draw(QPainter& painter) const {

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QFont>
 
 namespace norq {
 
@@ -24,20 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Everything the tile's appearance depends on.
-    struct Look {
-        bool down = false;
-        bool hovered = false;
-        bool focused = false;
-        QString caption;
-        QFont font;
-        bool operator==(const Look&) const = default;
-    };
-
     void draw(QPainter& painter) const;
 
     QColor m_colour;
-    DrawingCache<Look> m_drawing;
+    DrawingCache<ButtonLook> m_drawing;
 };
 
 } // namespace norq
