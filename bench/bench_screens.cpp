@@ -23,7 +23,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QTextStream>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +38,25 @@ double timeToShow(norq::ScreenCatalogue& catalogue, const QString& form) {
     QElapsedTimer timer;
     timer.start();
     catalogue.show(form);
-    const norq::Screen* screen = catalogue.loadedScreen(form);
-    while (!(screen->windowHandle() && screen->windowHandle()->isExposed()) &&
-           timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QCoreApplication::processEvents();
+    norq::waitUntilShown(*catalogue.loadedScreen(form));
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Hides and shows `form` `times` times, as a student goes back and forth; the median time
+// to show it again.
+double medianReopening(norq::ScreenCatalogue& catalogue, const QString& form, int times) {
+    std::vector<double> reopenings;
+    for (int n = 0; n < times; ++n) {
+        catalogue.hide(form);
+        QCoreApplication::processEvents();
+        reopenings.push_back(timeToShow(catalogue, form));
+    }
+    return norq::bench::median(reopenings);
 }
 
 // One run: prints "FORM FIRST_MS REOPEN_MS" for every screen (the reopening as the median
 // of reopeningsPerRun), then "rss KIB".
-int runChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(new norq::TextCachingStyle); // as the program does
-    norq::QtRuntimeServices services;
-    norq::ScreenCatalogue catalogue(services);
-    norq::registerEveryScreen(catalogue);
+int runChild(norq::ScreenCatalogue& catalogue) {
     // As in the program, the hub follows the splash, which prepares the fonts while it is
     // on view; start-up measures the splash itself.
     const QString splash = QStringLiteral("frmSplash");
@@ -72,42 +74,25 @@ int runChild(int argc, char* argv[]) {
     forms.prepend(hub);
     for (const QString& form : std::as_const(forms)) {
         const double first = timeToShow(catalogue, form);
-        // Hidden and shown again a few times, as a student goes back and forth; it stays
-        // loaded when hidden at the end.
-        std::vector<double> again;
-        for (int reopening = 0; reopening < reopeningsPerRun; ++reopening) {
-            catalogue.hide(form);
-            QCoreApplication::processEvents();
-            again.push_back(timeToShow(catalogue, form));
-        }
+        const double again = medianReopening(catalogue, form, reopeningsPerRun);
+        // Hidden at the end, as a screen is when the student moves on; it stays loaded.
         catalogue.hide(form);
         QCoreApplication::processEvents();
-        std::printf("%s %.4f %.4f\n", qPrintable(form), first, norq::bench::median(again));
+        std::printf("%s %.4f %.4f\n", qPrintable(form), first, again);
     }
     std::printf("rss %lld\n", norq::residentKibibytes());
     return 0;
 }
 
-// Opens `form` once, then hides and shows it `times` times; prints the median reopening.
-int reopenRepeatedly(int argc, char* argv[], const QString& form, int times) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(new norq::TextCachingStyle); // as the program does
-    norq::QtRuntimeServices services;
-    norq::ScreenCatalogue catalogue(services);
-    norq::registerEveryScreen(catalogue);
+// Opens `form` once, then reopens it `times` times; prints the median reopening.
+int reopenRepeatedly(norq::ScreenCatalogue& catalogue, const QString& form, int times) {
     if (!catalogue.isRegistered(form)) {
         std::fprintf(stderr, "no screen named %s\n", qPrintable(form));
         return 1;
     }
     timeToShow(catalogue, form);
-    std::vector<double> reopenings;
-    for (int n = 0; n < times; ++n) {
-        catalogue.hide(form);
-        QCoreApplication::processEvents();
-        reopenings.push_back(timeToShow(catalogue, form));
-    }
     std::printf("%s reopened %d times: median %.3f ms\n", qPrintable(form), times,
-                norq::bench::median(reopenings));
+                medianReopening(catalogue, form, times));
     return 0;
 }
 
@@ -116,11 +101,19 @@ int reopenRepeatedly(int argc, char* argv[], const QString& form, int times) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && QByteArray(argv[1]) == "--child")
-        return runChild(argc, argv);
-    if (argc > 2 && QByteArray(argv[1]) == "--reopen")
-        return reopenRepeatedly(argc, argv, QString::fromLocal8Bit(argv[2]),
+    const bool child = argc > 1 && QByteArray(argv[1]) == "--child";
+    const bool reopen = argc > 2 && QByteArray(argv[1]) == "--reopen";
+    if (child || reopen) {
+        QApplication app(argc, argv);
+        QApplication::setStyle(new norq::TextCachingStyle); // as the program does
+        norq::QtRuntimeServices services;
+        norq::ScreenCatalogue catalogue(services);
+        norq::registerEveryScreen(catalogue);
+        if (child)
+            return runChild(catalogue);
+        return reopenRepeatedly(catalogue, QString::fromLocal8Bit(argv[2]),
                                 argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000);
+    }
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;

@@ -31,13 +31,17 @@ long long residentKibibytes() {
     return -1;
 }
 
-int reportWhenShown(QWidget& window) {
+void waitUntilShown(QWidget& window) {
     QElapsedTimer limit;
     limit.start();
     while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
            limit.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents();
+}
+
+int reportWhenShown(QWidget& window) {
+    waitUntilShown(window);
     QTextStream(stdout) << "startup-probe " << monotonicNanoseconds() << ' ' << residentKibibytes()
                         << '\n';
     return 0;

@@ -12,6 +12,9 @@ namespace norq {
 // The process's resident memory in KiB, or -1 where /proc cannot tell.
 long long residentKibibytes();
 
+// Handles events until `window` is on screen and painted (at most ten seconds).
+void waitUntilShown(QWidget& window);
+
 // Waits until `window` is exposed, prints "startup-probe <monotonic ns> <resident KiB>" on
 // standard output and returns the exit code for main.
 int reportWhenShown(QWidget& window);

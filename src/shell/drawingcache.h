@@ -2,9 +2,9 @@
 
 // A widget's drawing kept as an image. Qt keeps no pixels of a hidden window, so a screen
 // that comes back into view repaints every widget on it; a widget that draws a lot and
-// changes little (a hub tile, a periodic-table button) draws into this instead, and is
-// drawn again only when its size, pixel ratio or `Look` (everything else its appearance
-// depends on: state, caption, font) has changed since the last time.
+// changes little (a picture, a hub tile, a periodic-table button) draws into this instead,
+// and is drawn again only when its size, pixel ratio or `Look` (everything else its
+// appearance depends on: state, caption, font) has changed since the last time.
 
 #include <QAbstractButton>
 #include <QFont>
@@ -27,6 +27,11 @@ struct ButtonLook {
         return {button.isDown(), button.underMouse(), button.hasFocus(), button.text(),
                 button.font()};
     }
+};
+
+// The look of a widget whose drawing depends on nothing but its size.
+struct SizeOnly {
+    bool operator==(const SizeOnly&) const = default;
 };
 
 template <typename Look> class DrawingCache {

@@ -22,21 +22,14 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
         return;
     // Drawing an SVG picture takes milliseconds; a screen that comes back into view should
     // not pay that again, so the drawing is kept until the box changes size.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_drawn.size() != pixels || m_drawn.devicePixelRatio() != ratio) {
-        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
+    m_drawing.paint(*this, SizeOnly{}, [this](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         QSizeF fitted = m_renderer.defaultSize();
         fitted.scale(QSizeF(size()), Qt::KeepAspectRatio);
         QRectF target(QPointF(), fitted);
         target.moveCenter(QRectF(rect()).center());
         m_renderer.render(&painter, target);
-    }
-    QPainter(this).drawImage(QPointF(), m_drawn);
+    });
 }
 
 } // namespace norq

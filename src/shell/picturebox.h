@@ -3,7 +3,8 @@
 // A picture drawn from an SVG resource, scaled to its box and keeping its proportions.
 // Its accessible name is its subject, so a screen reader says what the picture shows.
 
-#include <QImage>
+#include "shell/drawingcache.h"
+
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -22,7 +23,7 @@ protected:
 
 private:
     QSvgRenderer m_renderer;
-    QImage m_drawn; // the picture as last drawn, at the box's size
+    DrawingCache<SizeOnly> m_drawing;
 };
 
 } // namespace norq
