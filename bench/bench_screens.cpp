@@ -15,8 +15,7 @@
 #include "platform/qtruntimeservices.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
-#include "shell/splashscreen.h"
-#include "shell/textcachingstyle.h"
+#include "hub/splashscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,7 +104,6 @@ int main(int argc, char* argv[]) {
     const bool reopen = argc > 2 && QByteArray(argv[1]) == "--reopen";
     if (child || reopen) {
         QApplication app(argc, argv);
-        QApplication::setStyle(new norq::TextCachingStyle); // as the program does
         norq::QtRuntimeServices services;
         norq::ScreenCatalogue catalogue(services);
         norq::registerEveryScreen(catalogue);

@@ -9,7 +9,7 @@ class ScreenCatalogue;
 
 void registerEveryScreen(ScreenCatalogue& catalogue);
 
-// The helpers' screens: all but the shell's own (splash, hub, Form6).
+// The helpers' screens: all but the splash and the hub.
 void registerHelperScreens(ScreenCatalogue& catalogue);
 
 } // namespace norq

@@ -2,13 +2,13 @@
 // the program runs until the catalogue has no screen left.
 
 #include "everyscreen.h"
+#include "hub/splashscreen.h"
 #include "platform/qtruntimeservices.h"
 #include "screenrenderer.h"
 #include "shell/prerenderedimage.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
 #include "shell/shellscreens.h"
-#include "shell/splashscreen.h"
 #include "shell/textcachingstyle.h"
 #include "startupprobe.h"
 
@@ -18,14 +18,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(new norq::TextCachingStyle);
     QApplication::setApplicationName(QStringLiteral("norq-helper"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // The files are read only when a window first needs its icon, not at start.
     QIcon icon;
-    for (const int size : {32, 64, 256}) {
-        icon.addPixmap(QPixmap::fromImage(
-            norq::loadPrerenderedImage(QStringLiteral(":/pictures/app-icon-%1.nrpx").arg(size))));
-    }
+    for (const int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/pictures/app-icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     // The catalogue decides when the program ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -43,10 +41,10 @@ int main(int argc, char* argv[]) {
                      &QCoreApplication::quit, Qt::QueuedConnection);
     // The splash comes up first; the helpers' screens are registered while it is on view,
     // long before its timer hands over to the hub.
-    norq::registerShellScreens(catalogue);
-    catalogue.show(QStringLiteral("frmSplash"));
-    auto* splash =
-        qobject_cast<norq::SplashScreen*>(catalogue.loadedScreen(QStringLiteral("frmSplash")));
+    norq::registerHubScreens(catalogue);
+    const QString splashForm = norq::SplashScreen::form.toString();
+    catalogue.show(splashForm);
+    auto* splash = qobject_cast<norq::SplashScreen*>(catalogue.loadedScreen(splashForm));
     QObject::connect(splash, &norq::SplashScreen::bannerOnView, &catalogue,
                      [&catalogue] { norq::registerHelperScreens(catalogue); });
     // --startup-probe: report when the splash is on screen, for the start-up benchmark.

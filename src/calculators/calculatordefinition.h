@@ -3,8 +3,9 @@
 // One row of the calculator family: everything that makes one formula screen what it is.
 // CalculatorScreen builds any row; adding a calculator means adding a row.
 
-#include "calculation.h"
-#include "formula.h"
+#include "calculation/calculation.h"
+#include "calculation/formula.h"
+#include "shell/screenparts.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,18 @@
 #include <vector>
 
 namespace norq {
+
+// The button that opens a calculator on its list screen (the row's parent).
+struct ListButton {
+    QString control;
+    // Empty where the button shows the calculator's title.
+    QString caption = {};
+    // The physics list only: the button's height in twips. That list stands its buttons
+    // one below the other, each overlapping the one before by its border.
+    int heightTwips = 0;
+    // A button the list lays across both of its columns.
+    bool spansColumns = false;
+};
 
 struct CalculatorInput {
     QString box;      // Text2 to Text4
@@ -31,7 +44,8 @@ struct CalculatorDefinition {
     QString resultQuantity;
     // The formula's steps in their exact order; nothing when a conversion failed.
     std::function<std::optional<double>(Calculation&)> compute;
-    QString parent;
+    QString parent; // the list screen that opens it and that Back returns to
+    ListButton listButton;
     QString backCaption;
     QString calculateName = QStringLiteral("Command2");
     QString calculateCaption = QStringLiteral("Calculate");
@@ -40,6 +54,15 @@ struct CalculatorDefinition {
 };
 
 const std::vector<CalculatorDefinition>& calculatorDefinitions();
+
+// The rows a list screen opens, in the order it shows their buttons.
+std::vector<const CalculatorDefinition*> calculatorsListedOn(const QString& listForm);
+
+// The caption of a row's button on its list.
+QString listCaption(const CalculatorDefinition& definition);
+
+// The buttons of a two-column list screen, from its rows.
+std::vector<NavigationEntry> listEntries(const QString& listForm);
 
 // The three parts of the family, one per list screen.
 std::vector<CalculatorDefinition> physicsCalculators();

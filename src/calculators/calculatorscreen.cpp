@@ -1,7 +1,6 @@
 #include "calculatorscreen.h"
 
-#include "formulaview.h"
-#include "shell/statictextlabel.h"
+#include "shell/formulaview.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +49,7 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
         auto* lines = new QVBoxLayout(terms);
         int number = 1;
         for (const QString& line : definition.termsOfReference) {
-            auto* label = new StaticTextLabel(line, terms);
+            auto* label = new QLabel(line, terms);
             label->setObjectName(QStringLiteral("Label%1").arg(number++));
             lines->addWidget(label);
         }

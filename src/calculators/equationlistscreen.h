@@ -9,6 +9,8 @@ namespace norq {
 class EquationListScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Chem2";
+
     explicit EquationListScreen(ScreenCatalogue& catalogue);
 };
 

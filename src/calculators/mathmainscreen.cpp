@@ -1,7 +1,7 @@
 #include "mathmainscreen.h"
 
+#include "calculators/calculatordefinition.h"
 #include "shell/screenparts.h"
-#include "shell/statictextlabel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,22 +10,8 @@
 #include <QVBoxLayout>
 
 namespace norq {
-namespace {
-
-// Two columns of three, read row by row.
-const NavigationEntry equations[] = {
-    {"Command13", "Area of a rectangle", "rectangle"},
-    {"Command2", "Area of a parallelogram", "parallelogram"},
-    {"Command4", "Area of a circle ", "circle2"},
-    {"Command5", "Area of a triangle ", "triangle"},
-    {"Command6", "Volume of a cuboid ", "cuboid"},
-    {"Command8", "Volume of a prism", "prism"},
-};
-
-} // namespace
-
 MathMainScreen::MathMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Math"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Math Helper"));
 
     auto* central = new QWidget(this);
@@ -38,23 +24,17 @@ MathMainScreen::MathMainScreen(ScreenCatalogue& catalogue)
 
     auto* frame = new QGroupBox(QStringLiteral("List of Math Equations"), central);
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto* grid = new QGridLayout(frame);
+    // Two columns of three, read row by row.
+    QGridLayout* grid = addNavigationGrid(frame, listEntries(form.toString()), 2);
     grid->setSpacing(8);
-    int index = 0;
-    for (const NavigationEntry& entry : equations) {
-        QPushButton* button = addNavigationButton(frame, QString::fromLatin1(entry.control),
-                                                  QString::fromLatin1(entry.caption),
-                                                  QString::fromLatin1(entry.opens));
+    for (auto* button : frame->findChildren<QPushButton*>())
         button->setMinimumWidth(190);
-        grid->addWidget(button, index / 2, index % 2);
-        ++index;
-    }
     layout->addWidget(frame);
 
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command3"),
                                           QStringLiteral("List of Roman Numerals"),
                                           QStringLiteral("Numerals")));
-    auto* notice = new StaticTextLabel(central);
+    auto* notice = new QLabel(central);
     notice->setObjectName(QStringLiteral("Label3"));
     layout->addWidget(notice);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),

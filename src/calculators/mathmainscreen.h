@@ -9,6 +9,8 @@ namespace norq {
 class MathMainScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Math";
+
     explicit MathMainScreen(ScreenCatalogue& catalogue);
 };
 

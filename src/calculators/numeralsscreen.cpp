@@ -9,7 +9,7 @@
 namespace norq {
 
 NumeralsScreen::NumeralsScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Numerals"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("List of Roman Numerals"));
 
     auto* central = new QWidget(this);

@@ -9,6 +9,8 @@ namespace norq {
 class NumeralsScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Numerals";
+
     explicit NumeralsScreen(ScreenCatalogue& catalogue);
 };
 

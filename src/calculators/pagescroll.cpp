@@ -1,10 +1,30 @@
 #include "pagescroll.h"
 
-#include "platform/numericconversions.h"
+#include "numbers/numericconversions.h"
 
 #include <cmath>
 
 namespace norq {
+namespace {
+
+constexpr int borderOverlap = 15;
+constexpr int unscrolledEnd = 25;
+
+} // namespace
+
+std::vector<int> stackedTops(std::span<const int> heights) {
+    std::vector<int> tops;
+    int top = 0;
+    for (const int height : heights) {
+        tops.push_back(top);
+        top += height - borderOverlap;
+    }
+    return tops;
+}
+
+int scrollMaximumFor(int listBottom, int windowHeight) {
+    return listBottom - windowHeight - unscrolledEnd;
+}
 
 PageScrollState checkKeyCode(int keyCode, PageScrollState state, PageScrollGeometry geometry) {
     if (keyCode != keyCodePageUp && keyCode != keyCodePageDown)

@@ -1,7 +1,11 @@
 #pragma once
 
-// The arithmetic of the physics list's page keys, in twips as the list is laid out:
-// a window 3360 high over a panel that scrolls from 0 to 2150.
+// The arithmetic of the physics list, in twips as the list is laid out: where its buttons
+// stand, how far its panel scrolls, and what the page keys do. With its fourteen
+// calculators the list is a window 3360 high over a panel that scrolls from 0 to 2150.
+
+#include <span>
+#include <vector>
 
 namespace norq {
 
@@ -14,6 +18,14 @@ struct PageScrollGeometry {
     int page = 3360; // the scroll bar's height, equal to the window's
     int maximum = 2150;
 };
+
+// The top of each button of the list, for buttons of `heights` from the top: each stands
+// below the one before, overlapping it by its 15-twip border.
+std::vector<int> stackedTops(std::span<const int> heights);
+
+// How far the panel scrolls for a list whose last button ends at `listBottom`: the list's
+// height less the window's, stopping 25 twips short of the list's end.
+int scrollMaximumFor(int listBottom, int windowHeight);
 
 inline constexpr int keyCodePageUp = 33;
 inline constexpr int keyCodePageDown = 34;

@@ -1,8 +1,8 @@
 #include "physicsmainscreen.h"
 
+#include "calculators/calculatordefinition.h"
 #include "shell/commoncommands.h"
 #include "shell/screenparts.h"
-#include "shell/statictextlabel.h"
 #include "wrappingbutton.h"
 
 #include <QCoreApplication>
@@ -27,39 +27,11 @@ int pixels(int twips) {
 
 constexpr int windowHeight = 3360;
 constexpr int windowWidth = 3375;
-constexpr int panelHeight = 6353;
 constexpr int panelWidth = 3255;
+// The panel is at least this high, and as high as its buttons where they need more.
+constexpr int smallestPanelHeight = 6353;
 constexpr int buttonWidth = 3135;
-constexpr int scrollMaximum = 2150;
 constexpr int smallChange = 200;
-
-struct ListButton {
-    const char* control;
-    int top;
-    int height;
-    const char* caption;
-    const char* opens;
-};
-
-const ListButton listButtons[] = {
-    {"Command1", 0, 495, "Acceleration of a particle in an electric field ",
-     "ElectricFieldAcceleration"},
-    {"Command2", 480, 375, "Beat Frequency ", "BeatFrequency"},
-    {"Command3", 840, 375, "Angular Momentum ", "AngularMomemtum"},
-    {"Command4", 1200, 375, "De Broglie Wavelength ", "DeBroglieWavelength"},
-    {"Command5", 1560, 375, "Centripetal acceleration ", "Centripetal"},
-    {"Command6", 1920, 495, "Einstein's relativistic mass-energy relation", "massenergy"},
-    {"Command7", 2400, 615,
-     "Electric field and magnetic field relationship for an electromagnetic wave ",
-     "ElectricMagneticField"},
-    {"Command8", 3000, 375, "Newton's Second Law (Force) ", "newtonsecondlaw"},
-    {"Command9", 3360, 375, "Spring Constant ", "springconstant"},
-    {"Command10", 3720, 375, "Stress ", "Stress"},
-    {"Command11", 4080, 375, "Torque on a current loop", "torque"},
-    {"Command12", 4440, 375, "Voltage Equation ", "Voltage"},
-    {"Command13", 4800, 375, "Zurich sunspot number ", "Zurich"},
-    {"Command17", 5160, 375, "Schwarzschild Black Hole Radius", "Schwarzschild"},
-};
 
 int keyCodeOf(const QKeyEvent* key) {
     switch (key->key()) {
@@ -75,7 +47,7 @@ int keyCodeOf(const QKeyEvent* key) {
 } // namespace
 
 PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("frmPhysicsMain"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Physics Helper - Main"));
 
     auto* central = new QWidget(this);
@@ -90,7 +62,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     auto* left = new QVBoxLayout;
     auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
     introduction->setObjectName(QStringLiteral("Frame2"));
-    auto* introductionText = new StaticTextLabel(
+    auto* introductionText = new QLabel(
         QStringLiteral("This program assists is learning how to do different types of Physics "
                        "equations. However this program is not intended to be used as a "
                        "replacement for actual studying. "),
@@ -108,7 +80,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
 
     auto* right = new QVBoxLayout;
     auto* listHeading =
-        new StaticTextLabel(QStringLiteral("Navigation on Different Types of Equations"), central);
+        new QLabel(QStringLiteral("Navigation on Different Types of Equations"), central);
     listHeading->setObjectName(QStringLiteral("Label3"));
     right->addWidget(listHeading);
     auto* listRow = new QHBoxLayout;
@@ -119,7 +91,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     m_scrollBar->setAccessibleName(QStringLiteral("Scroll the list of equations"));
     // As the scroll bar is made as high as its window, a page is the window's height.
     m_scrollBar->setFixedHeight(pixels(windowHeight));
-    m_scrollBar->setRange(0, scrollMaximum);
+    m_scrollBar->setRange(0, m_scrollMaximum);
     m_scrollBar->setSingleStep(smallChange);
     m_scrollBar->setPageStep(windowHeight);
     // The list moves when the value changes, not while the thumb is dragged.
@@ -138,7 +110,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     addCommand(QStringLiteral("mnuSupport"), QStringLiteral("&Technical Support"),
                [this] { openWebPage(*this, WebPage::MakersSite); });
     addCommand(QStringLiteral("mnuAbout"), QStringLiteral("&About"),
-               [this] { showAboutMessage(*this); });
+               [this] { showAboutMessage(*this, QString()); });
 }
 
 QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
@@ -151,28 +123,38 @@ QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
     m_panel->setObjectName(QStringLiteral("PicPicture"));
     m_panel->setAccessibleName(QStringLiteral("List of physics equations"));
     m_panel->setFocusPolicy(Qt::StrongFocus);
-    m_panel->setGeometry(0, 0, pixels(panelWidth), pixels(panelHeight));
     m_panel->installEventFilter(this);
 
+    const std::vector<const CalculatorDefinition*> calculators =
+        calculatorsListedOn(form.toString());
+    std::vector<int> heights;
+    for (const CalculatorDefinition* calculator : calculators)
+        heights.push_back(calculator->listButton.heightTwips);
+    const std::vector<int> tops = stackedTops(heights);
     QWidget* previous = m_panel;
-    for (const ListButton& entry : listButtons) {
-        auto* button = new WrappingButton(QString::fromUtf8(entry.caption), m_panel);
-        button->setObjectName(QString::fromLatin1(entry.control));
-        button->setGeometry(pixels((panelWidth - buttonWidth) / 2), pixels(entry.top),
-                            pixels(buttonWidth), pixels(entry.height));
-        const QString target = QString::fromLatin1(entry.opens);
+    for (std::size_t index = 0; index < calculators.size(); ++index) {
+        const CalculatorDefinition& calculator = *calculators[index];
+        auto* button = new WrappingButton(listCaption(calculator), m_panel);
+        button->setObjectName(calculator.listButton.control);
+        button->setGeometry(pixels((panelWidth - buttonWidth) / 2), pixels(tops[index]),
+                            pixels(buttonWidth), pixels(heights[index]));
+        const QString target = calculator.formName;
         connect(button, &QPushButton::clicked, this, [this, target] { openScreen(target); });
         button->installEventFilter(this);
         setTabOrder(previous, button);
         previous = button;
     }
+    const int listBottom = tops.empty() ? 0 : tops.back() + heights.back();
+    m_scrollMaximum = scrollMaximumFor(listBottom, windowHeight);
+    m_panel->setGeometry(0, 0, pixels(panelWidth),
+                         pixels(std::max(smallestPanelHeight, listBottom)));
     return m_window;
 }
 
 void PhysicsMainScreen::checkKeyCode(int keyCode) {
     const PageScrollState after =
         norq::checkKeyCode(keyCode, {m_scrollBar->value(), m_topTwips},
-                           {m_scrollBar->height() * int(twipsPerPixel), scrollMaximum});
+                           {m_scrollBar->height() * int(twipsPerPixel), m_scrollMaximum});
     moveList(after.top);
     m_scrollBar->setValue(after.value);
 }
@@ -190,7 +172,7 @@ void PhysicsMainScreen::ensureVisible(const QWidget* button) {
         value = top;
     else if (bottom > value + windowHeight)
         value = bottom - windowHeight;
-    m_scrollBar->setValue(std::clamp(value, 0, scrollMaximum));
+    m_scrollBar->setValue(std::clamp(value, 0, m_scrollMaximum));
 }
 
 void PhysicsMainScreen::showEvent(QShowEvent* event) {

@@ -14,6 +14,8 @@ namespace norq {
 class PhysicsMainScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"frmPhysicsMain";
+
     explicit PhysicsMainScreen(ScreenCatalogue& catalogue);
 
     // The page keys, by their key codes (33 Page Up, 34 Page Down); others do nothing.
@@ -35,6 +37,7 @@ private:
     QWidget* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     int m_topTwips = 0;
+    int m_scrollMaximum = 0;
 };
 
 } // namespace norq

@@ -2,7 +2,6 @@
 
 #include "piecelabel.h"
 #include "shell/screenparts.h"
-#include "shell/statictextlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,7 +101,7 @@ void CitationGuideScreen::addLine(QVBoxLayout* layout, const TemplateLine& line)
 }
 
 void CitationGuideScreen::addNote(QVBoxLayout* layout, const TemplatePiece& piece) {
-    auto* note = new StaticTextLabel(piece.text, layout->parentWidget());
+    auto* note = new QLabel(piece.text, layout->parentWidget());
     note->setObjectName(piece.control);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);

@@ -4,7 +4,7 @@
 // page heading, then each section's dark red heading and its blue template lines. The
 // guide is read-only; Back returns to refmain and the Exit entry unloads the guide.
 
-#include "citationguide.h"
+#include "reference/citationguidedefinition.h"
 #include "shell/screen.h"
 
 class QVBoxLayout;

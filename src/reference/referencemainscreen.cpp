@@ -1,7 +1,7 @@
 #include "referencemainscreen.h"
 
+#include "reference/citationguidedefinition.h"
 #include "shell/commoncommands.h"
-#include "shell/statictextlabel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,26 +11,8 @@
 #include <QVBoxLayout>
 
 namespace norq {
-namespace {
-
-struct GuideButton {
-    const char* control;
-    const char* caption;
-    const char* opens;
-    const char* description;
-};
-
-// Left to right.
-const GuideButton guideButtons[] = {
-    {"Command1", "MLA", "frmMLA", "Opens the Modern Language Association guide"},
-    {"Command2", "Chicago", "frmChicago", "Opens the Chicago Style guide"},
-    {"Command3", "APA", "frmAPA", "Opens the American Psychological Association guide"},
-};
-
-} // namespace
-
 ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("refmain"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Reference  Tool 1.0"));
 
     auto* central = new QWidget(this);
@@ -41,8 +23,7 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
     auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
     introduction->setObjectName(QStringLiteral("Frame1"));
     auto* introductionLayout = new QVBoxLayout(introduction);
-    auto* text =
-        new StaticTextLabel(QStringLiteral("This program helps gives authors and students a "
+    auto* text = new QLabel(QStringLiteral("This program helps gives authors and students a "
                                            "guidline that most writing citation styles follow "
                                            "for a bibliography. "),
                             introduction);
@@ -53,7 +34,7 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
     introductionLayout->addWidget(text);
     layout->addWidget(introduction);
 
-    auto* navigation = new StaticTextLabel(QStringLiteral("Navigation"), central);
+    auto* navigation = new QLabel(QStringLiteral("Navigation"), central);
     navigation->setObjectName(QStringLiteral("Label2"));
     navigation->setTextFormat(Qt::PlainText);
     QFont navigationFont = navigation->font();
@@ -64,11 +45,11 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
 
     auto* styles = new QHBoxLayout;
     QWidget* previous = nullptr;
-    for (const GuideButton& guide : guideButtons) {
-        QPushButton* button = addNavigationButton(central, QString::fromLatin1(guide.control),
-                                                  QString::fromLatin1(guide.caption),
-                                                  QString::fromLatin1(guide.opens));
-        button->setAccessibleDescription(QString::fromLatin1(guide.description));
+    // Left to right, one per guide.
+    for (const CitationGuideDefinition& guide : citationGuides()) {
+        QPushButton* button = addNavigationButton(central, guide.button.control,
+                                                  guide.button.caption, guide.formName);
+        button->setAccessibleDescription(guide.button.description);
         button->setMinimumWidth(100);
         styles->addWidget(button);
         if (previous)
@@ -88,8 +69,10 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
                [this] { unloadThisScreen(); });
     addCommand(QStringLiteral("mnuUpdates"), QStringLiteral("Updates"),
                [this] { openWebPage(*this, WebPage::SecondSite); });
-    addCommand(QStringLiteral("mnuAbout"), QStringLiteral("About"),
-               [this] { showAboutMessage(*this); });
+    addCommand(QStringLiteral("mnuAbout"), QStringLiteral("About"), [this] {
+        showAboutMessage(*this, QStringLiteral(" Visit us online at ") +
+                                    webAddress(WebPage::MakersSite).toString());
+    });
 }
 
 } // namespace norq

@@ -10,6 +10,8 @@ namespace norq {
 class ReferenceMainScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"refmain";
+
     explicit ReferenceMainScreen(ScreenCatalogue& catalogue);
 };
 

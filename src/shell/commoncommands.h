@@ -1,9 +1,12 @@
 #pragma once
 
-// Menu commands that many screens share: About messages, web links and the chemistry
-// helper's About window. Screens call these; the texts and addresses live here once.
+// Menu commands that many screens share: About messages and web links. The addresses live
+// here once; each screen owns its About text.
 
+#include <QString>
 #include <QUrl>
+
+#include <optional>
 
 namespace norq {
 
@@ -23,11 +26,9 @@ QUrl webAddress(WebPage page);
 // Opens the page in the student's browser; nothing is shown on success or failure.
 void openWebPage(Screen& from, WebPage page);
 
-// The About message of `from`'s form (an OK box without an icon). Forms without an
-// About message show nothing.
-void showAboutMessage(Screen& from);
-
-// The chemistry screens' About entries: Form6 beside the current screen, which stays.
-void showChemistryAbout(const Screen& from);
+// An About message: an OK box without an icon, titled `title` or, without one, with the
+// application title.
+void showAboutMessage(Screen& from, const QString& text,
+                      const std::optional<QString>& title = std::nullopt);
 
 } // namespace norq

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,8 +22,8 @@ RuntimeServices& Screen::services() const {
     return m_catalogue.services();
 }
 
-void Screen::openScreen(const QString& target) {
-    m_catalogue.navigate(*this, target);
+void Screen::openScreen(const QString& target, NavigationOrder order) {
+    m_catalogue.navigate(*this, target, order);
 }
 
 void Screen::unloadThisScreen() {
@@ -30,21 +31,41 @@ void Screen::unloadThisScreen() {
 }
 
 void Screen::unloadAfterAsking(QuitQuestion question) {
-    const bool variantA = question == QuitQuestion::VariantA;
-    const QString prompt = variantA ? QStringLiteral("Are You Sure You Wish Too Exit ?")
-                                    : QStringLiteral("Are you sure that you want to quit?");
-    const QString title = variantA ? QStringLiteral("Quit") : QStringLiteral("Quit?");
+    const bool wishToo = question == QuitQuestion::AreYouSureYouWishTooExit;
+    const QString prompt = wishToo ? QStringLiteral("Are You Sure You Wish Too Exit ?")
+                                   : QStringLiteral("Are you sure that you want to quit?");
+    const QString title = wishToo ? QStringLiteral("Quit") : QStringLiteral("Quit?");
     if (services().messageBox(this, prompt, MessageButtons::YesNo, MessageIcon::None, title) ==
         MessageAnswer::Yes)
         unloadThisScreen();
 }
 
 QPushButton* Screen::addNavigationButton(QWidget* parent, const QString& name,
-                                         const QString& caption, const QString& target) {
+                                         const QString& caption, const QString& target,
+                                         NavigationOrder order) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this, [this, target] { openScreen(target); });
+    connect(button, &QPushButton::clicked, this,
+            [this, target, order] { openScreen(target, order); });
     return button;
+}
+
+QGridLayout* Screen::addNavigationGrid(QWidget* frame, std::span<const NavigationEntry> entries,
+                                       int columns) {
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    int column = 0;
+    for (const NavigationEntry& entry : entries) {
+        if (column > 0 && column + entry.span > columns) {
+            ++row;
+            column = 0;
+        }
+        grid->addWidget(
+            addNavigationButton(frame, entry.control, entry.caption, entry.opens, entry.order), row,
+            column, 1, entry.span);
+        column += entry.span;
+    }
+    return grid;
 }
 
 QMenu* Screen::addMenu(const QString& name, const QString& caption) {

@@ -5,10 +5,14 @@
 // the desktop only through the runtime services and other screens only through the
 // catalogue.
 
+#include "shell/screenparts.h"
+
 #include <QMainWindow>
 
 #include <functional>
+#include <span>
 
+class QGridLayout;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -18,7 +22,11 @@ namespace norq {
 class RuntimeServices;
 class ScreenCatalogue;
 
-enum class QuitQuestion { VariantA, VariantB };
+// The two Yes/No questions some Exit entries ask first, named after their prompts.
+enum class QuitQuestion {
+    AreYouSureYouWishTooExit,    // "Are You Sure You Wish Too Exit ?", titled "Quit"
+    AreYouSureThatYouWantToQuit, // "Are you sure that you want to quit?", titled "Quit?"
+};
 
 class Screen : public QMainWindow {
     Q_OBJECT
@@ -29,20 +37,28 @@ public:
     ScreenCatalogue& catalogue() const { return m_catalogue; }
     RuntimeServices& services() const;
 
+    // Called by the catalogue each time it has shown this screen (and hidden the one it
+    // replaces): a reading page reads its document again here.
+    virtual void opened() {}
     // Called by the catalogue just before the window is discarded: stop timers, close
     // connections.
     virtual void aboutToUnload() {}
 
 protected:
-    // Show `target`, hide this screen.
-    void openScreen(const QString& target);
+    // Show `target` and hide this screen, in `order`.
+    void openScreen(const QString& target, NavigationOrder order = NavigationOrder::ShowFirst);
     void unloadThisScreen();
     // Asks the screen's quit question and unloads on Yes; No changes nothing.
     void unloadAfterAsking(QuitQuestion question);
 
     // A push button named `name` that opens `target` and hides this screen.
     QPushButton* addNavigationButton(QWidget* parent, const QString& name, const QString& caption,
-                                     const QString& target);
+                                     const QString& target,
+                                     NavigationOrder order = NavigationOrder::ShowFirst);
+    // One navigation button per entry, laid out on `frame` in a grid of `columns` filled
+    // row by row (an entry may span several columns). Returns the frame's new layout.
+    QGridLayout* addNavigationGrid(QWidget* frame, std::span<const NavigationEntry> entries,
+                                   int columns);
 
     // Menu building: every entry carries its name as objectName.
     QMenu* addMenu(const QString& name, const QString& caption);

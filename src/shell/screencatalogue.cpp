@@ -56,13 +56,23 @@ QStringList ScreenCatalogue::loadedForms() const {
     return forms;
 }
 
-bool ScreenCatalogue::show(const QString& formName) {
+Screen* ScreenCatalogue::bringToFront(const QString& formName) {
     Screen* target = screen(formName);
-    if (!target)
+    if (target) {
+        target->show();
+        target->raise();
+        target->activateWindow();
+    }
+    return target;
+}
+
+bool ScreenCatalogue::show(const QString& formName) {
+    Screen* target = bringToFront(formName);
+    if (!target) {
+        emit unknownFormRequested(formName);
         return false;
-    target->show();
-    target->raise();
-    target->activateWindow();
+    }
+    target->opened();
     return true;
 }
 
@@ -80,11 +90,17 @@ void ScreenCatalogue::unload(const QString& formName) {
     unloadAllIfNoneVisible();
 }
 
-bool ScreenCatalogue::navigate(Screen& current, const QString& target) {
-    if (!show(target))
+bool ScreenCatalogue::navigate(Screen& current, const QString& target, NavigationOrder order) {
+    if (!isRegistered(target)) {
+        emit unknownFormRequested(target);
         return false;
-    if (&current != loadedScreen(target))
+    }
+    if (order == NavigationOrder::HideFirst)
         current.hide();
+    Screen* shown = bringToFront(target);
+    if (order == NavigationOrder::ShowFirst && &current != shown)
+        current.hide();
+    shown->opened();
     return true;
 }
 

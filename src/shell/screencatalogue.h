@@ -10,11 +10,14 @@
 // while hidden ones remain, those are unloaded too, so no invisible process is left
 // behind once the student has closed the last window.
 
+#include "shell/screenparts.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -37,6 +40,12 @@ public:
     RuntimeServices& services() const { return m_services; }
 
     void registerScreen(const QString& formName, const ScreenFactory& factory);
+    // A screen class that names its form once, as `static constexpr QStringView form`, and
+    // is made from the catalogue alone.
+    template <typename ScreenClass> void registerScreen() {
+        registerScreen(ScreenClass::form.toString(),
+                       [](ScreenCatalogue& catalogue) { return new ScreenClass(catalogue); });
+    }
     bool isRegistered(const QString& formName) const;
     QStringList registeredForms() const;
 
@@ -47,21 +56,26 @@ public:
     bool isLoaded(const QString& formName) const { return loadedScreen(formName) != nullptr; }
     QStringList loadedForms() const;
 
-    // Shows the screen modeless (loading it first) and brings it to the front.
-    // Returns false, changing nothing, when the form is not registered.
+    // Shows the screen modeless (loading it first), brings it to the front and tells it
+    // it was opened. Returns false, changing nothing, when the form is not registered.
     bool show(const QString& formName);
     void hide(const QString& formName);
     void unload(const QString& formName);
 
-    // Shows `target` and hides `current`; does nothing when `target` is not registered.
-    bool navigate(Screen& current, const QString& target);
+    // Shows `target` and hides `current` in `order`, then tells `target` it was opened;
+    // does nothing when `target` is not registered.
+    bool navigate(Screen& current, const QString& target,
+                  NavigationOrder order = NavigationOrder::ShowFirst);
 
 signals:
     void screenLoaded(const QString& formName);
     void screenUnloaded(const QString& formName);
+    // Something asked to show a form nobody registered; nothing was shown.
+    void unknownFormRequested(const QString& formName);
     void programEnded();
 
 private:
+    Screen* bringToFront(const QString& formName);
     void discard(Screen* screen);
     void unloadAllIfNoneVisible();
 

@@ -1,13 +1,13 @@
 #include "shell/screenparts.h"
 
-#include "shell/statictextlabel.h"
-
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace norq {
 
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new StaticTextLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -17,6 +17,14 @@ QLabel* makeWrappingLabel(const QString& name, const QString& text, QWidget* par
     QLabel* label = makeLabel(name, text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+QGroupBox* makeFramedText(const QString& frameName, const QString& caption,
+                          const QString& labelName, const QString& text, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(frameName);
+    (new QVBoxLayout(frame))->addWidget(makeWrappingLabel(labelName, text, frame));
+    return frame;
 }
 
 QLabel* makeTitleLabel(QWidget* parent, const QString& name, const QString& caption, double scale) {

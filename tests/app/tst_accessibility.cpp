@@ -3,7 +3,7 @@
 // controls keep the names tools find them by.
 
 #include "app/everyscreen.h"
-#include "shell/imagepicture.h"
+#include "hub/imagepicture.h"
 #include "shell/picturebox.h"
 #include "shell/screen.h"
 #include "support/shellfixture.h"

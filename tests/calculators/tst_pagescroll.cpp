@@ -9,6 +9,7 @@ class PageScrollTest : public QObject {
 private slots:
     void pageKeysMoveWithinTheRange_data();
     void pageKeysMoveWithinTheRange();
+    void buttonsStackWithOverlappingBordersAndSetTheRange();
 };
 
 void PageScrollTest::pageKeysMoveWithinTheRange_data() {
@@ -38,6 +39,24 @@ void PageScrollTest::pageKeysMoveWithinTheRange() {
     const PageScrollState after = norq::checkKeyCode(key, {value, top});
     QCOMPARE(after.value, expectedValue);
     QCOMPARE(after.top, expectedTop);
+}
+
+void PageScrollTest::buttonsStackWithOverlappingBordersAndSetTheRange() {
+    // The fourteen physics buttons: their tops and the range of 0 to 2150 follow.
+    const std::vector<int> heights = {495, 375, 375, 375, 375, 495, 615,
+                                      375, 375, 375, 375, 375, 375, 375};
+    const std::vector<int> tops = norq::stackedTops(heights);
+    const std::vector<int> expected = {0,    480,  840,  1200, 1560, 1920, 2400,
+                                       3000, 3360, 3720, 4080, 4440, 4800, 5160};
+    QCOMPARE(tops, expected);
+    QCOMPARE(norq::scrollMaximumFor(tops.back() + heights.back(), 3360), 2150);
+    // A fifteenth button stands below the last and lengthens the range by its step.
+    std::vector<int> fifteen = heights;
+    fifteen.push_back(375);
+    const std::vector<int> longer = norq::stackedTops(fifteen);
+    QCOMPARE(longer.back(), 5520);
+    QCOMPARE(norq::scrollMaximumFor(longer.back() + fifteen.back(), 3360), 2510);
+    QVERIFY(norq::stackedTops({}).empty());
 }
 
 QTEST_APPLESS_MAIN(PageScrollTest)

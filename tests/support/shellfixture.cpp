@@ -1,7 +1,7 @@
 #include "support/shellfixture.h"
 
 #include "shell/screen.h"
-#include "shell/shellscreens.h"
+#include "hub/registration.h"
 
 #include <QLineEdit>
 
@@ -28,7 +28,7 @@ ShellFixture::ShellFixture()
     : m_services(m_directory.path())
     , m_catalogue(std::make_unique<ScreenCatalogue>(m_services))
     , m_endings(std::make_unique<QSignalSpy>(m_catalogue.get(), &ScreenCatalogue::programEnded)) {
-    registerShellScreens(*m_catalogue);
+    registerHubScreens(*m_catalogue);
 }
 
 QStringList ShellFixture::surprises() const {

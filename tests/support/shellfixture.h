@@ -1,7 +1,7 @@
 #pragma once
 
 // What every screen test starts from: an empty temporary program directory, the scripted
-// runtime services pointing at it, a catalogue with the shell's screens registered, and
+// runtime services pointing at it, a catalogue with the splash and the hub registered, and
 // a watchdog against real modal dialogs. Each test makes a fresh one.
 
 #include "platform/scriptedruntimeservices.h"
