@@ -1,6 +1,5 @@
 #include "chatscreen.h"
 
-#include "livehelp/wireformat.h"
 #include "platform/runtimeservices.h"
 #include "shell/boundedparagraphs.h"
 #include "shell/screencatalogue.h"
@@ -13,9 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTcpSocket>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -53,10 +50,6 @@ QGroupBox* framed(const QString& name, const QString& caption, QWidget* content,
     return frame;
 }
 
-QString fromWire(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Inserts `text` at `at`, in paragraphs the log lays out quickly however long it is.
 void insertBounded(QTextCursor& at, const QString& text) {
     const QString paragraph = at.block().text().left(at.positionInBlock());
@@ -67,10 +60,8 @@ void insertBounded(QTextCursor& at, const QString& text) {
 
 ChatScreen::ChatScreen(ScreenCatalogue& catalogue, std::uint16_t serverPort)
     : Screen(QStringLiteral("Chat"), catalogue)
-    , m_serverPort(serverPort)
-    , m_socket(new QTcpSocket(this)) {
-    m_socket->setObjectName(QStringLiteral("sock"));
-
+    , m_session(new ChatSession(
+          serverPort, [&services = services()] { services.yieldToPendingEvents(); }, this)) {
     auto* frameChat = new QFrame(this);
     frameChat->setObjectName(QStringLiteral("frameChat"));
     auto* grid = new QGridLayout(frameChat);
@@ -142,29 +133,36 @@ ChatScreen::ChatScreen(ScreenCatalogue& catalogue, std::uint16_t serverPort)
     m_typed->setFocus();
 
     buildMenu();
-    connect(m_socket, &QTcpSocket::connected, this, &ChatScreen::onConnected);
-    connect(m_socket, &QTcpSocket::disconnected, this, &ChatScreen::onServerClosed);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &ChatScreen::onSocketError);
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] { takeArrival(m_socket->readAll()); });
-    showState(disconnectedWord, disconnectedWord);
-}
-
-ChatScreen::~ChatScreen() {
-    // The socket is a child and outlives this part of the window; the signals its closing
-    // sends must not reach a half-destroyed screen.
-    m_socket->disconnect(this);
+    followSession();
+    showState(ChatSession::State::Disconnected);
 }
 
 void ChatScreen::buildMenu() {
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     addCommand(file, QStringLiteral("con"), QStringLiteral("Connect"),
                [this] { connectToServer(); });
-    addCommand(file, QStringLiteral("discon"), QStringLiteral("Disconnect"), [this] {
-        closeConnection();
-        showState(disconnectedWord, disconnectedWord);
-    });
+    addCommand(file, QStringLiteral("discon"), QStringLiteral("Disconnect"),
+               [this] { m_session->close(); });
     file->addSeparator()->setObjectName(QStringLiteral("break1"));
     addCommand(file, QStringLiteral("avsluta"), QStringLiteral("End"), [this] { endSession(); });
+}
+
+void ChatScreen::followSession() {
+    m_session->setUserName(m_userName->text());
+    connect(m_userName, &QLineEdit::textChanged, m_session, &ChatSession::setUserName);
+    connect(m_session, &ChatSession::stateChanged, this,
+            qOverload<ChatSession::State>(&ChatScreen::showState));
+    connect(m_session, &ChatSession::failed, this,
+            [this](const QString& reason) { showState(disconnectedWord, reason); });
+    connect(m_session, &ChatSession::signedIn, this,
+            [this] { m_listHeading->setText(QStringLiteral("ONLINE")); });
+    connect(m_session, &ChatSession::peopleListed, this, &ChatScreen::showPeople);
+    connect(m_session, &ChatSession::morePeopleListed, m_people, &QListWidget::addItems);
+    connect(m_session, &ChatSession::messageReceived, this,
+            [this](const QString& sender, const QString& message) {
+                m_serverMessageEnd = appendLogEntry(sender, message);
+            });
+    connect(m_session, &ChatSession::messageContinued, this, &ChatScreen::continueServerMessage);
 }
 
 void ChatScreen::connectToServer() {
@@ -174,25 +172,11 @@ void ChatScreen::connectToServer() {
     // Cancel (or an empty answer) leaves whatever connection there is alone.
     if (host.isEmpty())
         return;
-    closeConnection();
-    ++m_attempt;
-    m_framer.reset();
-    m_socket->connectToHost(host, m_serverPort);
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
-        showState(disconnectedWord, QStringLiteral("Connecting…"));
-}
-
-void ChatScreen::closeConnection() {
-    // Hand what is still queued to the system before the socket closes, and close at once
-    // so that a new connection can start right away.
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->flush();
-    m_socket->abort();
+    m_session->connectTo(host);
 }
 
 void ChatScreen::endSession() {
-    closeConnection();
-    showState(disconnectedWord, disconnectedWord);
+    m_session->close();
     // Live Help opens beside the hub; should it be the last window left, the hub comes
     // back, so the program never runs on with no window to close.
     const QStringList loaded = catalogue().loadedForms();
@@ -205,49 +189,18 @@ void ChatScreen::endSession() {
     catalogue().hide(formName());
 }
 
-void ChatScreen::onConnected() {
-    showState(connectedWord, connectedWord);
-    const int attempt = m_attempt;
-    const QPointer<ChatScreen> self(this);
-    services().yieldToPendingEvents();
-    if (!self || attempt != m_attempt || m_socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    send(wire::encodeName(m_userName->text().toStdString()));
-    m_listHeading->setText(QStringLiteral("ONLINE"));
-}
-
-void ChatScreen::onServerClosed() {
-    for (const wire::Piece& piece : m_framer.takeEnd())
-        act(m_decoder.take(piece));
-    showState(disconnectedWord, disconnectedWord);
-}
-
-void ChatScreen::onSocketError() {
-    // The server closing is reported by onServerClosed, in the same words as a Disconnect.
-    if (m_socket->error() != QAbstractSocket::RemoteHostClosedError)
-        showState(disconnectedWord, m_socket->errorString());
-}
-
 void ChatScreen::takeArrival(const QByteArray& data) {
-    for (const wire::Piece& piece :
-         m_framer.takeArrival(std::string_view(data.constData(), std::size_t(data.size()))))
-        act(m_decoder.take(piece));
+    m_session->takeArrival(data);
 }
 
-void ChatScreen::act(const wire::Received& received) {
-    if (const auto* cons = std::get_if<wire::Cons>(&received)) {
-        m_people->clear();
-        for (const std::string& name : cons->names)
-            m_people->addItem(fromWire(name));
-    } else if (const auto* more = std::get_if<wire::MoreNames>(&received)) {
-        for (const std::string& name : more->names)
-            m_people->addItem(fromWire(name));
-    } else if (const auto* text = std::get_if<wire::Text>(&received)) {
-        m_serverMessageEnd = appendLogEntry(fromWire(text->sender), fromWire(text->message));
-    } else if (const auto* rest = std::get_if<wire::MoreText>(&received)) {
-        insertBounded(m_serverMessageEnd, fromWire(rest->message));
-        m_log->ensureCursorVisible();
-    }
+void ChatScreen::showPeople(const QStringList& names) {
+    m_people->clear();
+    m_people->addItems(names);
+}
+
+void ChatScreen::continueServerMessage(const QString& more) {
+    insertBounded(m_serverMessageEnd, more);
+    m_log->ensureCursorVisible();
 }
 
 bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -265,14 +218,8 @@ bool ChatScreen::eventFilter(QObject* watched, QEvent* event) {
 void ChatScreen::sendTypedLine() {
     const QString line = m_typed->text();
     appendLogEntry(m_userName->text(), line);
-    // Without a connection the line stays in the log only.
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
-        send(wire::encodeText(line.toStdString()));
+    m_session->say(line);
     m_typed->clear();
-}
-
-void ChatScreen::send(const std::string& message) {
-    m_socket->write(message.data(), qint64(message.size()));
 }
 
 QTextCursor ChatScreen::appendLogEntry(const QString& sender, const QString& message) {
@@ -291,14 +238,28 @@ QTextCursor ChatScreen::appendLogEntry(const QString& sender, const QString& mes
     return end;
 }
 
+void ChatScreen::showState(ChatSession::State state) {
+    switch (state) {
+    case ChatSession::State::Disconnected:
+        showState(disconnectedWord, disconnectedWord);
+        return;
+    case ChatSession::State::Connecting:
+        // Until the connection is made the title still says Disconnected.
+        showState(disconnectedWord, QStringLiteral("Connecting…"));
+        return;
+    case ChatSession::State::Connected:
+        showState(connectedWord, connectedWord);
+        return;
+    }
+}
+
 void ChatScreen::showState(const QString& titleWord, const QString& status) {
     setWindowTitle(QStringLiteral("Norq Sentrik - Live Help [%1]").arg(titleWord));
     m_status->setText(status);
 }
 
 void ChatScreen::aboutToUnload() {
-    m_socket->disconnect(this);
-    m_socket->abort();
+    m_session->abandon();
 }
 
 } // namespace norq

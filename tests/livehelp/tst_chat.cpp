@@ -1,5 +1,5 @@
 #include "livehelp/chatrelay.h"
-#include "livehelp/livehelpscreens.h"
+#include "livehelp/registration.h"
 #include "scriptedserver.h"
 #include "shell/screen.h"
 #include "support/controls.h"

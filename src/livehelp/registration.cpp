@@ -1,4 +1,4 @@
-#include "livehelpscreens.h"
+#include "registration.h"
 
 #include "livehelp/chatscreen.h"
 #include "shell/screencatalogue.h"
