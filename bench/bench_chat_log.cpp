@@ -9,7 +9,7 @@
 
 #include "benchtable.h"
 #include "livehelp/chatscreen.h"
-#include "livehelp/livehelpscreens.h"
+#include "livehelp/registration.h"
 #include "platform/qtruntimeservices.h"
 #include "shell/screencatalogue.h"
 

@@ -1,17 +1,17 @@
 #include "everyscreen.h"
 
-#include "astronomy/astronomyscreens.h"
-#include "calculators/calculatorscreens.h"
-#include "chemistry/chemistryscreens.h"
-#include "history/historyscreens.h"
-#include "livehelp/livehelpscreens.h"
-#include "reference/referencescreens.h"
-#include "shell/shellscreens.h"
+#include "astronomy/registration.h"
+#include "calculators/registration.h"
+#include "chemistry/registration.h"
+#include "history/registration.h"
+#include "hub/registration.h"
+#include "livehelp/registration.h"
+#include "reference/registration.h"
 
 namespace norq {
 
 void registerEveryScreen(ScreenCatalogue& catalogue) {
-    registerShellScreens(catalogue);
+    registerHubScreens(catalogue);
     registerHelperScreens(catalogue);
 }
 
