@@ -7,7 +7,7 @@
 // Usage: bench_element_lookup [Elements.mdb, default beside this program] [lookups, default 2000]
 
 #include "benchtable.h"
-#include "chemistry/elementstore.h"
+#include "elements/elementstore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

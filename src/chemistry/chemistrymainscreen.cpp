@@ -1,5 +1,6 @@
-#include "chemistrymainscreen.h"
+#include "chemistry/chemistrymainscreen.h"
 
+#include "chemistry/chemistryaboutwindow.h"
 #include "shell/commoncommands.h"
 #include "shell/screenparts.h"
 
@@ -14,18 +15,30 @@ namespace {
 
 // Top to bottom.
 const NavigationEntry topics[] = {
-    {"Command1", "Periodic Table of Elements", "Periodic"},
-    {"Command3", "Naming Binary Covalent Compounds", "Covalent"},
-    {"Command2", "Naming Ionic Compounds", "Ionic"},
-    {"Command4", "Weights of Elements in Compounds", "Weightcompound"},
-    {"Command5", "Molar Mass Calculator", "MolarMass"},
-    {"Command7", "List of Chemical Equations", "Chem2"},
+    {.control = QStringLiteral("Command1"),
+     .caption = QStringLiteral("Periodic Table of Elements"),
+     .opens = QStringLiteral("Periodic")},
+    {.control = QStringLiteral("Command3"),
+     .caption = QStringLiteral("Naming Binary Covalent Compounds"),
+     .opens = QStringLiteral("Covalent")},
+    {.control = QStringLiteral("Command2"),
+     .caption = QStringLiteral("Naming Ionic Compounds"),
+     .opens = QStringLiteral("Ionic")},
+    {.control = QStringLiteral("Command4"),
+     .caption = QStringLiteral("Weights of Elements in Compounds"),
+     .opens = QStringLiteral("Weightcompound")},
+    {.control = QStringLiteral("Command5"),
+     .caption = QStringLiteral("Molar Mass Calculator"),
+     .opens = QStringLiteral("MolarMass")},
+    {.control = QStringLiteral("Command7"),
+     .caption = QStringLiteral("List of Chemical Equations"),
+     .opens = QStringLiteral("Chem2")},
 };
 
 } // namespace
 
 ChemistryMainScreen::ChemistryMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("frmChemistry"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Chemistry Helper - Main"));
 
     auto* central = new QWidget(this);
@@ -38,14 +51,9 @@ ChemistryMainScreen::ChemistryMainScreen(ScreenCatalogue& catalogue)
 
     auto* navigation = new QGroupBox(QStringLiteral("Navigation"), central);
     navigation->setObjectName(QStringLiteral("Frame1"));
-    auto* buttons = new QVBoxLayout(navigation);
-    for (const NavigationEntry& topic : topics) {
-        QPushButton* button = addNavigationButton(navigation, QString::fromLatin1(topic.control),
-                                                  QString::fromLatin1(topic.caption),
-                                                  QString::fromLatin1(topic.opens));
+    addNavigationGrid(navigation, topics, 1);
+    for (auto* button : navigation->findChildren<QPushButton*>())
         button->setMinimumWidth(260);
-        buttons->addWidget(button);
-    }
     layout->addWidget(navigation);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command6"),
                                           QStringLiteral("Back To Main"),
@@ -54,7 +62,7 @@ ChemistryMainScreen::ChemistryMainScreen(ScreenCatalogue& catalogue)
 
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     addCommand(file, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
-               [this] { unloadAfterAsking(QuitQuestion::VariantA); });
+               [this] { unloadAfterAsking(QuitQuestion::AreYouSureYouWishTooExit); });
     addCommand(QStringLiteral("mnuSupport"), QStringLiteral("Technical Support"),
                [this] { openWebPage(*this, WebPage::MakersSite); });
     addCommand(QStringLiteral("mnuUpdates"), QStringLiteral("Updates"),

@@ -9,6 +9,8 @@ namespace norq {
 class ChemistryMainScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"frmChemistry";
+
     explicit ChemistryMainScreen(ScreenCatalogue& catalogue);
 };
 

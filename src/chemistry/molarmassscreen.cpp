@@ -1,9 +1,9 @@
-#include "molarmassscreen.h"
+#include "chemistry/molarmassscreen.h"
 
-#include "elementstore.h"
-#include "platform/numericconversions.h"
+#include "elements/elementstore.h"
+#include "numbers/numericconversions.h"
 #include "platform/runtimeservices.h"
-#include "shell/statictextlabel.h"
+#include "shell/screenparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +17,7 @@
 namespace norq {
 
 MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("MolarMass"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Chemistry Helper - Molar Mass Calculator"));
     // Once the screen is up, so that neither its opening nor the first Calculate waits.
     QTimer::singleShot(0, this, &prepareElementStore);
@@ -27,32 +27,26 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(12);
 
-    auto* instructions = new QGroupBox(QStringLiteral("Instructions"), central);
-    instructions->setObjectName(QStringLiteral("Frame1"));
-    auto* instructionText = new StaticTextLabel(
+    layout->addWidget(makeFramedText(
+        QStringLiteral("Frame1"), QStringLiteral("Instructions"), QStringLiteral("Label1"),
         QStringLiteral("Enter the element you wish to find the  mass for, or and enter the quality "
                        "you need  in the second textbox. The result will  go in the Result box "
                        "below."),
-        instructions);
-    instructionText->setObjectName(QStringLiteral("Label1"));
-    instructionText->setWordWrap(true);
-    (new QVBoxLayout(instructions))->addWidget(instructionText);
-    layout->addWidget(instructions);
+        central));
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(12);
-    auto* symbolLabel = new StaticTextLabel(QStringLiteral("Element Name"), central);
-    symbolLabel->setObjectName(QStringLiteral("Label2"));
+    QLabel* symbolLabel =
+        makeLabel(QStringLiteral("Label2"), QStringLiteral("Element Name"), central);
     m_symbol = new QLineEdit(central);
     m_symbol->setObjectName(QStringLiteral("txtSymbol"));
     m_symbol->setAccessibleName(symbolLabel->text());
     m_symbol->setAccessibleDescription(QStringLiteral("the element's symbol, such as Fe"));
     symbolLabel->setBuddy(m_symbol);
-    auto* times = new StaticTextLabel(QStringLiteral("x"), central);
-    times->setObjectName(QStringLiteral("lblMultiply"));
+    QLabel* times = makeLabel(QStringLiteral("lblMultiply"), QStringLiteral("x"), central);
     times->setAccessibleName(QStringLiteral("times"));
-    auto* quantityLabel = new StaticTextLabel(QStringLiteral("Quantity"), central);
-    quantityLabel->setObjectName(QStringLiteral("Label3"));
+    QLabel* quantityLabel =
+        makeLabel(QStringLiteral("Label3"), QStringLiteral("Quantity"), central);
     m_quantity = new QLineEdit(central);
     m_quantity->setObjectName(QStringLiteral("txtMultiplyer"));
     m_quantity->setAccessibleName(quantityLabel->text());

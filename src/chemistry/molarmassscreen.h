@@ -12,12 +12,14 @@ namespace norq {
 class MolarMassScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"MolarMass";
+
     explicit MolarMassScreen(ScreenCatalogue& catalogue);
 
 private:
     void calculate();
-    // The atomic mass of `symbol`, 0 when the database has no such element; a database
-    // failure is shown to the student here and gives 0.
+    // The atomic mass of `symbol`, 0 when the database has no such element; a failure the
+    // store reports is shown to the student here and gives 0.
     double extractMass(const QString& symbol);
 
     QLineEdit* m_symbol = nullptr;

@@ -1,9 +1,9 @@
-#include "periodictablescreen.h"
+#include "chemistry/periodictablescreen.h"
 
-#include "elementbutton.h"
-#include "elementtable.h"
-#include "shell/commoncommands.h"
-#include "shell/statictextlabel.h"
+#include "chemistry/chemistryaboutwindow.h"
+#include "chemistry/elementbutton.h"
+#include "elements/elementtable.h"
+#include "shell/screenparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,19 +25,54 @@ struct Category {
 
 // In the legend's order.
 const Category categories[] = {
-    {"nonmetal-h", "Command120", "Non-metals", QColor(128, 255, 128)},
-    {"alkali", "Command121", "Alkali Metals", QColor(255, 128, 0)},
-    {"alkaline-earth", "Command122", "Alkaline earth metals", QColor(255, 255, 0)},
-    {"transition", "Command123", "Transition metal", QColor(0, 255, 255)},
-    {"nonmetal", "Command127", "Nonmetals", QColor(128, 128, 255)},
-    {"poor-metal", "Command124", "Poor metals", QColor(255, 128, 255)},
-    {"metalloid", "Command125", "Metalloids", QColor(255, 128, 128)},
-    {"noble-gas", "Command129", "Noble gases", QColor(0, 255, 0)},
-    {"unclassified", "Command126", "Unclassified: still under research possible heavy  halogen",
-     QColor(255, 192, 255)},
-    {"halogen", "Command128", "Halogens", QColor(255, 192, 128)},
-    {"lanthanide", "Command130", "Lanthanides", QColor(192, 192, 192)},
-    {"actinide", "Command131", "Actinides", QColor(255, 224, 192)},
+    {.key = "nonmetal-h",
+     .legendButton = "Command120",
+     .caption = "Non-metals",
+     .colour = QColor(128, 255, 128)},
+    {.key = "alkali",
+     .legendButton = "Command121",
+     .caption = "Alkali Metals",
+     .colour = QColor(255, 128, 0)},
+    {.key = "alkaline-earth",
+     .legendButton = "Command122",
+     .caption = "Alkaline earth metals",
+     .colour = QColor(255, 255, 0)},
+    {.key = "transition",
+     .legendButton = "Command123",
+     .caption = "Transition metal",
+     .colour = QColor(0, 255, 255)},
+    {.key = "nonmetal",
+     .legendButton = "Command127",
+     .caption = "Nonmetals",
+     .colour = QColor(128, 128, 255)},
+    {.key = "poor-metal",
+     .legendButton = "Command124",
+     .caption = "Poor metals",
+     .colour = QColor(255, 128, 255)},
+    {.key = "metalloid",
+     .legendButton = "Command125",
+     .caption = "Metalloids",
+     .colour = QColor(255, 128, 128)},
+    {.key = "noble-gas",
+     .legendButton = "Command129",
+     .caption = "Noble gases",
+     .colour = QColor(0, 255, 0)},
+    {.key = "unclassified",
+     .legendButton = "Command126",
+     .caption = "Unclassified: still under research possible heavy  halogen",
+     .colour = QColor(255, 192, 255)},
+    {.key = "halogen",
+     .legendButton = "Command128",
+     .caption = "Halogens",
+     .colour = QColor(255, 192, 128)},
+    {.key = "lanthanide",
+     .legendButton = "Command130",
+     .caption = "Lanthanides",
+     .colour = QColor(192, 192, 192)},
+    {.key = "actinide",
+     .legendButton = "Command131",
+     .caption = "Actinides",
+     .colour = QColor(255, 224, 192)},
 };
 
 QColor colourOf(const QString& category) {
@@ -56,19 +91,41 @@ struct DetailField {
 
 // Left column top to bottom, then right column top to bottom.
 const DetailField leftFields[] = {
-    {ElementField::Name, "Label28", "Element Name:"},
-    {ElementField::Colour, "Label45", "Color:"},
-    {ElementField::MeltingPoint, "Label30", "Melting Point:"},
-    {ElementField::BoilingPoint, "Label31", "Boiling Point:"},
-    {ElementField::AtomicNumber, "Label33", "Atomic Number: "},
-    {ElementField::AtomicMass, "Label34", "Atomic Mass (g/mol): "},
+    {.field = ElementField::Name, .control = "Label28", .heading = "Element Name:"},
+    {.field = ElementField::Colour, .control = "Label45", .heading = "Color:"},
+    {.field = ElementField::MeltingPoint, .control = "Label30", .heading = "Melting Point:"},
+    {.field = ElementField::BoilingPoint, .control = "Label31", .heading = "Boiling Point:"},
+    {.field = ElementField::AtomicNumber, .control = "Label33", .heading = "Atomic Number: "},
+    {.field = ElementField::AtomicMass, .control = "Label34", .heading = "Atomic Mass (g/mol): "},
 };
 const DetailField rightFields[] = {
-    {ElementField::Classification, "Label35", "Classification:"},
-    {ElementField::Phase, "Label46", "Phase: "},
-    {ElementField::ElectronsPerShell, "Label39", "Elections per shell:"},
-    {ElementField::ElectronConfiguration, "Label40", "Election Configuration:"},
-    {ElementField::HalfLife, "Label29", "Half Life: "},
+    {.field = ElementField::Classification, .control = "Label35", .heading = "Classification:"},
+    {.field = ElementField::Phase, .control = "Label46", .heading = "Phase: "},
+    {.field = ElementField::ElectronsPerShell,
+     .control = "Label39",
+     .heading = "Elections per shell:"},
+    {.field = ElementField::ElectronConfiguration,
+     .control = "Label40",
+     .heading = "Election Configuration:"},
+    {.field = ElementField::HalfLife, .control = "Label29", .heading = "Half Life: "},
+};
+
+// Group 3 of periods 6 and 7 stands for the rows below; those cells carry no action.
+struct Placeholder {
+    const char* control;
+    const char* category;
+    int period;
+    const char* accessibleName;
+};
+const Placeholder placeholders[] = {
+    {.control = "Command132",
+     .category = "lanthanide",
+     .period = 6,
+     .accessibleName = "Lanthanides, shown below"},
+    {.control = "Command133",
+     .category = "actinide",
+     .period = 7,
+     .accessibleName = "Actinides, shown below"},
 };
 
 // Grid rows of the table: a heading row, a row for the labels above period 1, the seven
@@ -83,7 +140,7 @@ int gridRowOf(int tableRow) {
 } // namespace
 
 PeriodicTableScreen::PeriodicTableScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Periodic"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Chemistry Helper - Periodic Table "));
 
     auto* central = new QWidget(this);
@@ -101,7 +158,7 @@ PeriodicTableScreen::PeriodicTableScreen(ScreenCatalogue& catalogue)
 
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     addCommand(file, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
-               [this] { unloadAfterAsking(QuitQuestion::VariantA); });
+               [this] { unloadAfterAsking(QuitQuestion::AreYouSureYouWishTooExit); });
     addCommand(QStringLiteral("mnuAbout"), QStringLiteral("About"),
                [this] { showChemistryAbout(*this); });
 }
@@ -114,9 +171,8 @@ QWidget* PeriodicTableScreen::buildDetails(QWidget* parent) {
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto addField = [&](const DetailField& field, int row, int column) {
-        auto* label = new StaticTextLabel(QString::fromUtf8(field.heading), frame);
-        label->setObjectName(QString::fromLatin1(field.control));
-        label->setTextFormat(Qt::PlainText);
+        QLabel* label =
+            makeLabel(QString::fromLatin1(field.control), QString::fromUtf8(field.heading), frame);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(label, row, column);
         m_fields.at(std::size_t(field.field)) = label;
@@ -147,18 +203,18 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
     QFont symbolFont = frame->font();
     symbolFont.setBold(true);
 
-    auto* groupHeading = new StaticTextLabel(QStringLiteral("Group"), frame);
+    auto* groupHeading = new QLabel(QStringLiteral("Group"), frame);
     grid->addWidget(groupHeading, headingRow, 1, 1, 18, Qt::AlignCenter);
-    auto* periodHeading = new StaticTextLabel(QStringLiteral("Period"), frame);
+    auto* periodHeading = new QLabel(QStringLiteral("Period"), frame);
     grid->addWidget(periodHeading, firstPeriodRow - 1, 19, Qt::AlignCenter);
     for (int period = 1; period <= 7; ++period)
-        grid->addWidget(new StaticTextLabel(QString::number(period), frame), gridRowOf(period), 19,
+        grid->addWidget(new QLabel(QString::number(period), frame), gridRowOf(period), 19,
                         Qt::AlignCenter);
     // Each group number stands in the free cell above the column's first element.
     for (int group = 1; group <= 18; ++group) {
         const int topPeriod = (group == 1 || group == 18) ? 1 : (group == 2 || group >= 13) ? 2 : 4;
-        grid->addWidget(new StaticTextLabel(QString::number(group), frame),
-                        gridRowOf(topPeriod) - 1, group, Qt::AlignCenter | Qt::AlignBottom);
+        grid->addWidget(new QLabel(QString::number(group), frame), gridRowOf(topPeriod) - 1, group,
+                        Qt::AlignCenter | Qt::AlignBottom);
     }
     grid->setRowMinimumHeight(gapRow, 10);
     // Empty stretching columns at both sides keep the table together in the middle.
@@ -185,17 +241,12 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
             setTabOrder(previous, button);
         previous = button;
     }
-    // Group 3 of periods 6 and 7 stands for the rows below; those cells carry no action.
-    const std::pair<const char*, const char*> placeholders[] = {{"Command132", "lanthanide"},
-                                                                {"Command133", "actinide"}};
-    int period = 6;
-    for (const auto& [name, category] : placeholders) {
-        auto* blank = new ElementButton(QString::fromLatin1(name), QString(),
-                                        colourOf(QString::fromLatin1(category)), frame);
+    for (const Placeholder& placeholder : placeholders) {
+        auto* blank = new ElementButton(QString::fromLatin1(placeholder.control), QString(),
+                                        colourOf(QString::fromLatin1(placeholder.category)), frame);
         blank->setFixedSize(36, 36);
-        blank->setAccessibleName(period == 6 ? QStringLiteral("Lanthanides, shown below")
-                                             : QStringLiteral("Actinides, shown below"));
-        grid->addWidget(blank, gridRowOf(period++), 3);
+        blank->setAccessibleName(QString::fromLatin1(placeholder.accessibleName));
+        grid->addWidget(blank, gridRowOf(placeholder.period), 3);
     }
     return frame;
 }

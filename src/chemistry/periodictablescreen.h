@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QPoint>
 
+#include <array>
+
 class QLabel;
 
 namespace norq {
@@ -18,6 +20,8 @@ class ElementButton;
 class PeriodicTableScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Periodic";
+
     explicit PeriodicTableScreen(ScreenCatalogue& catalogue);
 
 private:

@@ -1,126 +1,59 @@
-#include "weightcompoundscreen.h"
+#include "chemistry/weightcompoundscreen.h"
 
-#include "platform/numericconversions.h"
-#include "shell/screencatalogue.h"
-#include "shell/statictextlabel.h"
+#include "calculation/formula.h"
+#include "numbers/numericconversions.h"
+#include "shell/formulaview.h"
+#include "shell/screenparts.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cfenv>
 
 namespace norq {
 namespace {
 
-// One straight stroke across the widget, from `from` to `to` given as fractions of its
-// width and height. Fraction bars and the drawn multiplication and equals signs are made
-// of these, so they scale with the layout and keep the text colour.
-class Stroke final : public QWidget {
-public:
-    Stroke(const QString& name, QPointF from, QPointF to, QWidget* parent)
-        : QWidget(parent)
-        , m_from(from)
-        , m_to(to) {
-        setObjectName(name);
+// FormulaView draws a fraction's bar as a horizontal line; the screen says what it means.
+QFrame* describedFractionBar(const QWidget* formula) {
+    for (QFrame* frame : formula->findChildren<QFrame*>()) {
+        if (frame->frameShape() == QFrame::HLine) {
+            frame->setAccessibleName(QStringLiteral("divided by"));
+            return frame;
+        }
     }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(palette().color(QPalette::WindowText), penWidth);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        // Inset by half the pen so a stroke along an edge is drawn whole.
-        const QRectF area =
-            QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
-        auto at = [&area](QPointF fraction) {
-            return QPointF(area.left() + fraction.x() * area.width(),
-                           area.top() + fraction.y() * area.height());
-        };
-        painter.drawLine(at(m_from), at(m_to));
-    }
-
-private:
-    static constexpr double penWidth = 2.0;
-    QPointF m_from;
-    QPointF m_to;
-};
-
-QLabel* plainLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new StaticTextLabel(parent);
-    label->setObjectName(name);
-    // Plain text keeps the double blanks of the captions as they are.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
+    return nullptr;
 }
 
-Stroke* fractionBar(const QString& name, QWidget* parent) {
-    auto* bar = new Stroke(name, {0.0, 0.5}, {1.0, 0.5}, parent);
-    bar->setFixedHeight(8);
-    bar->setAccessibleName(QStringLiteral("divided by"));
-    return bar;
+QWidget* makeWorkedExample(QWidget* parent) {
+    const Formula example = {
+        namedSymbol(QStringLiteral("Label4"), QStringLiteral("Weight of C in compound  =")),
+        fraction(
+            {namedSymbol(QStringLiteral("Label5"), QStringLiteral("12.01 (molar mass of C)"))},
+            {namedSymbol(QStringLiteral("Label6"), QStringLiteral("44.01 (molar mass of CO2)"))}),
+        namedSymbol(QStringLiteral("Label7"), QStringLiteral(" X 10.35mg of CO2")),
+        namedSymbol(QStringLiteral("Label8"), QStringLiteral("= 2.824 mg C")),
+    };
+    auto* view = new FormulaView(example, parent->font(), parent);
+    describedFractionBar(view);
+    return view;
 }
 
-// `top` over a bar over `bottom`, each centred on the bar; the layout adopts all three.
-QWidget* fraction(QWidget* top, Stroke* bar, QWidget* bottom, QWidget* parent) {
-    auto* stack = new QWidget(parent);
-    auto* column = new QVBoxLayout(stack);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(top, 0, Qt::AlignHCenter);
-    column->addWidget(bar);
-    column->addWidget(bottom, 0, Qt::AlignHCenter);
-    return stack;
+void describeSign(const QWidget* formula, const QString& name, const QString& meaning) {
+    formula->findChild<QLabel*>(name)->setAccessibleName(meaning);
 }
 
-// Two strokes drawn over each other in one small square: a sign.
-QWidget* drawnSign(const QString& meaning, Stroke* first, Stroke* second, QSize size,
-                   QWidget* parent) {
-    auto* sign = new QWidget(parent);
-    sign->setFixedSize(size);
-    sign->setAccessibleName(meaning);
-    auto* cell = new QGridLayout(sign);
-    cell->setContentsMargins(0, 0, 0, 0);
-    cell->addWidget(first, 0, 0);
-    cell->addWidget(second, 0, 0);
-    return sign;
-}
-
-void addWorkedExample(QGridLayout* grid, int row, QWidget* parent) {
-    grid->addWidget(
-        plainLabel(QStringLiteral("Label4"), QStringLiteral("Weight of C in compound  ="), parent),
-        row, 1, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(fraction(plainLabel(QStringLiteral("Label5"),
-                                        QStringLiteral("12.01 (molar mass of C)"), parent),
-                             fractionBar(QString(), parent),
-                             plainLabel(QStringLiteral("Label6"),
-                                        QStringLiteral("44.01 (molar mass of CO2)"), parent),
-                             parent),
-                    row, 2, Qt::AlignCenter);
-    auto* rest = new QHBoxLayout;
-    rest->setSpacing(8);
-    rest->addWidget(
-        plainLabel(QStringLiteral("Label7"), QStringLiteral(" X 10.35mg of CO2"), parent));
-    rest->addWidget(plainLabel(QStringLiteral("Label8"), QStringLiteral("= 2.824 mg C"), parent));
-    rest->addStretch();
-    grid->addLayout(rest, row, 3);
-}
-
-QLineEdit* textBox(const QString& name, const QString& accessibleName, const QString& description,
-                   QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(120);
+QLineEdit* describedBox(const QWidget* formula, const QString& name, const QString& accessibleName,
+                        const QString& description, int width = 120) {
+    auto* box = formula->findChild<QLineEdit*>(name);
+    box->setFixedWidth(width);
     box->setAccessibleName(accessibleName);
     box->setAccessibleDescription(description);
     box->setToolTip(description);
@@ -141,7 +74,7 @@ QString whyItFailed(double elementMass, double compoundMass) {
 } // namespace
 
 WeightCompoundScreen::WeightCompoundScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Weightcompound"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(
         QStringLiteral("Norq Chemistry Helper - Finding Weights of Elements in Compounds"));
 
@@ -158,44 +91,47 @@ WeightCompoundScreen::WeightCompoundScreen(ScreenCatalogue& catalogue)
     topRow->addWidget(back);
     layout->addLayout(topRow);
 
-    auto framed = [central, layout](const QString& frameName, const QString& title,
-                                    const QString& labelName, const QString& text) {
-        auto* frame = new QGroupBox(title, central);
-        frame->setObjectName(frameName);
-        auto* inside = new QVBoxLayout(frame);
-        QLabel* label = plainLabel(labelName, text, frame);
-        label->setWordWrap(true);
-        inside->addWidget(label);
-        layout->addWidget(frame);
-    };
-    framed(QStringLiteral("Frame1"), QStringLiteral("Introduction"), QStringLiteral("Label1"),
-           QStringLiteral("Say if you had a compounds like CO2 and you wanted to know what weight "
-                          "of that compound contained carbon (C). It is very easy to figure it "
-                          "out, as for other compounds too."));
-    framed(QStringLiteral("Frame2"), QStringLiteral("Solution"), QStringLiteral("Label2"),
-           QStringLiteral("Find out what quantity of the CO2 you had, for example = 10.35mg of "
-                          "CO2.  To find out how much of it is C, you should get C molar mass "
-                          "(12.01) and molar mass of CO2."));
+    layout->addWidget(makeFramedText(
+        QStringLiteral("Frame1"), QStringLiteral("Introduction"), QStringLiteral("Label1"),
+        QStringLiteral("Say if you had a compounds like CO2 and you wanted to know what weight of "
+                       "that compound contained carbon (C). It is very easy to figure it out, as "
+                       "for other compounds too."),
+        central));
+    layout->addWidget(makeFramedText(
+        QStringLiteral("Frame2"), QStringLiteral("Solution"), QStringLiteral("Label2"),
+        QStringLiteral("Find out what quantity of the CO2 you had, for example = 10.35mg of CO2.  "
+                       "To find out how much of it is C, you should get C molar mass (12.01) and "
+                       "molar mass of CO2."),
+        central));
 
-    // The worked example and the student's own line share one grid, so their "=" signs
-    // and fractions stand in the same columns and the second reads as a copy of the first.
     auto* equations = new QGridLayout;
     equations->setHorizontalSpacing(8);
     equations->setVerticalSpacing(12);
     equations->setColumnMinimumWidth(0, 16);
-    equations->setColumnStretch(3, 1);
-    equations->addWidget(plainLabel(QStringLiteral("Label3"),
-                                    QStringLiteral("Put the numbers in  an equation like so..."),
-                                    central),
-                         0, 0, 1, 4);
-    addWorkedExample(equations, 1, central);
-    equations->addWidget(plainLabel(QStringLiteral("Label10"),
-                                    QStringLiteral("OR Enter The Values Below, And Let The "
-                                                   "Program Do It :)"),
-                                    central),
-                         2, 0, 1, 4);
-    addInputLine(equations, 3, central);
+    equations->setColumnStretch(1, 1);
+    equations->addWidget(makeLabel(QStringLiteral("Label3"),
+                                   QStringLiteral("Put the numbers in  an equation like so..."),
+                                   central),
+                         0, 0, 1, 2);
+    QWidget* example = makeWorkedExample(central);
+    equations->addWidget(example, 1, 1, Qt::AlignLeft);
+    equations->addWidget(
+        makeLabel(QStringLiteral("Label10"),
+                  QStringLiteral("OR Enter The Values Below, And Let The Program Do It :)"),
+                  central),
+        2, 0, 1, 2);
+    QWidget* inputLine = makeInputLine(central);
+    equations->addWidget(inputLine, 3, 1, Qt::AlignLeft);
     layout->addLayout(equations);
+
+    // The student's line reads as a copy of the worked example: both "=" stand in one column.
+    QLabel* leads[] = {example->findChild<QLabel*>(QStringLiteral("Label4")),
+                       inputLine->findChild<QLabel*>(QStringLiteral("Label11"))};
+    const int leadWidth = std::max(leads[0]->sizeHint().width(), leads[1]->sizeHint().width());
+    for (QLabel* lead : leads) {
+        lead->setMinimumWidth(leadWidth);
+        lead->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), central);
     calculateButton->setObjectName(QStringLiteral("Command2"));
@@ -216,43 +152,37 @@ WeightCompoundScreen::WeightCompoundScreen(ScreenCatalogue& catalogue)
     statusBar()->setSizeGripEnabled(false);
 }
 
-void WeightCompoundScreen::addInputLine(QGridLayout* grid, int row, QWidget* parent) {
-    m_elementMass = textBox(
-        QStringLiteral("Text1"), QStringLiteral("molar mass of the element"),
-        QStringLiteral("The molar mass of the element in g/mol, such as 12.01 for C"), parent);
-    m_compoundMass = textBox(QStringLiteral("Text2"), QStringLiteral("molar mass of the compound"),
-                             QStringLiteral("The molar mass of the whole compound in g/mol, such "
-                                            "as 44.01 for CO2"),
-                             parent);
+QWidget* WeightCompoundScreen::makeInputLine(QWidget* parent) {
+    const Formula line = {
+        namedSymbol(QStringLiteral("Label11"),
+                    QStringLiteral("Weight of chemical  in compound  =")),
+        fraction({box(QStringLiteral("Text1"))}, {box(QStringLiteral("Text2"))}),
+        namedSymbol(QStringLiteral("Line2"), QStringLiteral("×")),
+        box(QStringLiteral("Text3")),
+        namedSymbol(QStringLiteral("Line4"), QStringLiteral("=")),
+        box(QStringLiteral("Text4")),
+    };
+    auto* view = new FormulaView(line, parent->font(), parent);
+    // The bar and the signs answer to the control names of the form's lines.
+    describedFractionBar(view)->setObjectName(QStringLiteral("Line1"));
+    describeSign(view, QStringLiteral("Line2"), QStringLiteral("times"));
+    describeSign(view, QStringLiteral("Line4"), QStringLiteral("equals"));
+    m_elementMass =
+        describedBox(view, QStringLiteral("Text1"), QStringLiteral("molar mass of the element"),
+                     QStringLiteral("The molar mass of the element in g/mol, such as 12.01 for C"));
+    m_compoundMass =
+        describedBox(view, QStringLiteral("Text2"), QStringLiteral("molar mass of the compound"),
+                     QStringLiteral("The molar mass of the whole compound in g/mol, "
+                                    "such as 44.01 for CO2"));
     m_sampleWeight =
-        textBox(QStringLiteral("Text3"), QStringLiteral("weight of the compound sample"),
-                QStringLiteral("The weight of the compound sample in any unit, such "
-                               "as 10.35 for 10.35 mg"),
-                parent);
-    m_result = textBox(QStringLiteral("Text4"), QStringLiteral("result"),
-                       QStringLiteral("The weight of the element in the sample, in the unit of "
-                                      "the sample weight"),
-                       parent);
-    m_result->setFixedWidth(150);
-
-    grid->addWidget(plainLabel(QStringLiteral("Label11"),
-                               QStringLiteral("Weight of chemical  in compound  ="), parent),
-                    row, 1, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(fraction(m_elementMass, fractionBar(QStringLiteral("Line1"), parent),
-                             m_compoundMass, parent),
-                    row, 2, Qt::AlignCenter);
-    auto* rest = new QHBoxLayout;
-    rest->setSpacing(8);
-    rest->addWidget(drawnSign(
-        QStringLiteral("times"), new Stroke(QStringLiteral("Line2"), {0, 0}, {1, 1}, parent),
-        new Stroke(QStringLiteral("Line3"), {0, 1}, {1, 0}, parent), QSize(12, 12), parent));
-    rest->addWidget(m_sampleWeight);
-    rest->addWidget(drawnSign(
-        QStringLiteral("equals"), new Stroke(QStringLiteral("Line4"), {0, 0}, {1, 0}, parent),
-        new Stroke(QStringLiteral("Line5"), {0, 1}, {1, 1}, parent), QSize(14, 8), parent));
-    rest->addWidget(m_result);
-    rest->addStretch();
-    grid->addLayout(rest, row, 3);
+        describedBox(view, QStringLiteral("Text3"), QStringLiteral("weight of the compound sample"),
+                     QStringLiteral("The weight of the compound sample in any unit, "
+                                    "such as 10.35 for 10.35 mg"));
+    m_result = describedBox(view, QStringLiteral("Text4"), QStringLiteral("result"),
+                            QStringLiteral("The weight of the element in the sample, in the unit "
+                                           "of the sample weight"),
+                            150);
+    return view;
 }
 
 void WeightCompoundScreen::calculate() {
@@ -267,11 +197,6 @@ void WeightCompoundScreen::calculate() {
     }
     m_result->setText(numberToText(result));
     statusBar()->clearMessage();
-}
-
-void registerWeightCompoundScreen(ScreenCatalogue& catalogue) {
-    catalogue.registerScreen(QStringLiteral("Weightcompound"),
-                             [](ScreenCatalogue& c) { return new WeightCompoundScreen(c); });
 }
 
 } // namespace norq

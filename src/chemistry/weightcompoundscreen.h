@@ -3,11 +3,11 @@
 // Weightcompound: teaches how much of a compound sample is one of its elements, with a
 // worked example for CO2, then does the arithmetic for the student's own numbers:
 // (molar mass of the element / molar mass of the compound) x weight of the sample.
-// Nothing is looked up; the student types all three numbers.
+// Nothing is looked up; the student types all three numbers. Both lines are formulas, the
+// student's with its boxes where the example has its figures.
 
 #include "shell/screen.h"
 
-class QGridLayout;
 class QLineEdit;
 
 namespace norq {
@@ -15,11 +15,13 @@ namespace norq {
 class WeightCompoundScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Weightcompound";
+
     explicit WeightCompoundScreen(ScreenCatalogue& catalogue);
 
 private:
-    // Text1 over Text2, times Text3, equals Text4, in `row` of the equations grid.
-    void addInputLine(QGridLayout* grid, int row, QWidget* parent);
+    // Text1 over Text2, times Text3, equals Text4.
+    QWidget* makeInputLine(QWidget* parent);
     void calculate();
 
     QLineEdit* m_elementMass = nullptr;
@@ -27,7 +29,5 @@ private:
     QLineEdit* m_sampleWeight = nullptr;
     QLineEdit* m_result = nullptr;
 };
-
-void registerWeightCompoundScreen(ScreenCatalogue& catalogue);
 
 } // namespace norq

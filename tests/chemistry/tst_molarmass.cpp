@@ -1,5 +1,5 @@
-#include "chemistry/chemistryscreens.h"
-#include "elementdatabase.h"
+#include "../elements/elementdatabase.h"
+#include "chemistry/registration.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"

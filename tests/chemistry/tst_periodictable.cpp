@@ -1,6 +1,6 @@
-#include "chemistry/chemistryscreens.h"
 #include "chemistry/elementbutton.h"
-#include "chemistry/elementtable.h"
+#include "chemistry/registration.h"
+#include "elements/elementtable.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"

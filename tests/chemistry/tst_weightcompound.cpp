@@ -1,4 +1,4 @@
-#include "chemistry/chemistryscreens.h"
+#include "chemistry/registration.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
@@ -266,18 +266,30 @@ void WeightCompoundTest::readsAsAWorkedExampleAndAFractionToFillIn() {
     for (const char* name : {"Label4", "Label7", "Label8"})
         QVERIFY2(qAbs(centreY(name) - exampleBar) <= 4, name);
 
-    // The input line: Text1 over Line1 over Text2, then times Text3 equals Text4.
+    // The input line: Text1 over the bar Line1 over Text2, then times Text3 equals Text4.
     QVERIFY(above("Text1", "Line1"));
     QVERIFY(above("Line1", "Text2"));
     QVERIFY(weight.placeOf("Line1").width() >= weight.placeOf("Text1").width());
     const char* leftToRight[] = {"Label11", "Text1", "Line2", "Text3", "Line4", "Text4"};
     for (int i = 1; i < 6; ++i)
         QVERIFY2(leftOf(leftToRight[i - 1], leftToRight[i]), leftToRight[i]);
-    for (const char* name : {"Label11", "Line2", "Line3", "Text3", "Line4", "Text4"})
+    for (const char* name : {"Label11", "Line2", "Text3", "Line4", "Text4"})
         QVERIFY2(qAbs(centreY(name) - centreY("Line1")) <= 4, name);
-    // The times strokes cross in one square; the equals strokes lie one above the other.
-    QCOMPARE(weight.placeOf("Line2"), weight.placeOf("Line3"));
-    QCOMPARE(weight.placeOf("Line4"), weight.placeOf("Line5"));
+    // The signs between the boxes, and what a screen reader calls them.
+    const struct {
+        const char* name;
+        const char* shown;
+        const char* meaning;
+    } signs[] = {{"Line2", "×", "times"}, {"Line4", "=", "equals"}};
+    for (const auto& sign : signs) {
+        auto* shown = control<QLabel>(weight.screen, QString::fromLatin1(sign.name));
+        QVERIFY2(shown, sign.name);
+        QCOMPARE(shown->text(), QString::fromUtf8(sign.shown));
+        QCOMPARE(shown->accessibleName(), QString::fromLatin1(sign.meaning));
+    }
+    QCOMPARE(weight.widget("Line1")->accessibleName(), QStringLiteral("divided by"));
+    // The student's "=" stands under the worked example's.
+    QCOMPARE(weight.placeOf("Label11").right(), weight.placeOf("Label4").right());
 }
 
 void WeightCompoundTest::tabOrderAndAccessibleNames() {

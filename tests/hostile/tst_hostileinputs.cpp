@@ -2,12 +2,12 @@
 // reading text is in, and whatever a chat server sends, the program keeps running, the
 // screen stays usable, and nothing it already showed is lost.
 
-#include "../chemistry/elementdatabase.h"
+#include "../elements/elementdatabase.h"
 #include "../livehelp/scriptedserver.h"
 #include "calculators/calculatordefinition.h"
 #include "calculators/calculatorscreens.h"
-#include "chemistry/chemistryscreens.h"
-#include "chemistry/elementstore.h"
+#include "chemistry/registration.h"
+#include "elements/elementstore.h"
 #include "history/textdocument.h"
 #include "livehelp/livehelpscreens.h"
 #include "shell/boundedparagraphs.h"

@@ -1,6 +1,8 @@
-#include "elementtable.h"
+#include "elements/elementtable.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace norq {
 
@@ -23,21 +25,25 @@ std::vector<ElementRecord> parseElementTable(const QString& table) {
     if (symbol < 0 || button < 0 || row < 0 || gridColumn < 0 || category < 0 || number < 0 ||
         name < 0 || firstText < 0)
         return records;
+    // The columns may stand in any order; a row must reach the last of them.
+    const qsizetype fieldsNeeded = std::max({symbol, button, row, gridColumn, category, number,
+                                             name, firstText + elementFieldCount - 1}) +
+                                   1;
     for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(u'\t');
-        if (fields.size() < firstText + elementFieldCount)
+        if (fields.size() < fieldsNeeded)
             continue;
-        ElementRecord record;
-        record.symbol = fields.at(symbol);
-        record.button = fields.at(button);
-        record.row = fields.at(row).toInt();
-        record.column = fields.at(gridColumn).toInt();
-        record.category = fields.at(category);
-        record.atomicNumber = fields.at(number).toInt();
-        record.name = fields.at(name);
+        std::array<QString, elementFieldCount> texts;
         for (int i = 0; i < elementFieldCount; ++i)
-            record.texts.at(std::size_t(i)) = fields.at(firstText + i);
-        records.push_back(std::move(record));
+            texts.at(std::size_t(i)) = fields.at(firstText + i);
+        records.push_back({.symbol = fields.at(symbol),
+                           .button = fields.at(button),
+                           .row = fields.at(row).toInt(),
+                           .column = fields.at(gridColumn).toInt(),
+                           .category = fields.at(category),
+                           .atomicNumber = fields.at(number).toInt(),
+                           .name = fields.at(name),
+                           .texts = std::move(texts)});
     }
     return records;
 }

@@ -1,4 +1,4 @@
-#include "elementstore.h"
+#include "elements/elementstore.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

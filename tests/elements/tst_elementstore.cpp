@@ -1,6 +1,6 @@
-#include "chemistry/elementstore.h"
-#include "chemistry/elementtable.h"
 #include "elementdatabase.h"
+#include "elements/elementstore.h"
+#include "elements/elementtable.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
