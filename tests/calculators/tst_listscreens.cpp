@@ -1,6 +1,6 @@
-#include "calculators/calculatorscreens.h"
+#include "calculators/registration.h"
 #include "calculators/romannumerals.h"
-#include "chemistry/chemistryscreens.h"
+#include "chemistry/registration.h"
 #include "shell/commoncommands.h"
 #include "shell/screen.h"
 #include "support/controls.h"
