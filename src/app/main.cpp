@@ -2,19 +2,16 @@
 // the program runs until the catalogue has no screen left.
 
 #include "everyscreen.h"
+#include "hub/registration.h"
 #include "hub/splashscreen.h"
 #include "platform/qtruntimeservices.h"
 #include "screenrenderer.h"
-#include "shell/prerenderedimage.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
-#include "shell/shellscreens.h"
-#include "shell/textcachingstyle.h"
 #include "startupprobe.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -18,7 +18,7 @@ struct FormulaPiece {
     Kind kind = Kind::Symbol;
     QString text; // the symbol, the superscript, or the box's control name
     bool underlined = false;
-    QString name; // a symbol's control name, where it has one
+    QString name; // a symbol's or a fraction bar's control name, where it has one
     Formula numerator;
     Formula denominator;
 };
@@ -44,8 +44,9 @@ inline FormulaPiece superscript(const QString& text) {
     return {FormulaPiece::Kind::Superscript, text, false, {}, {}, {}};
 }
 
-inline FormulaPiece fraction(Formula numerator, Formula denominator) {
-    return {FormulaPiece::Kind::Fraction, {}, false, {}, std::move(numerator),
+// A fraction; `barName`, where given, is the control name of its bar.
+inline FormulaPiece fraction(Formula numerator, Formula denominator, const QString& barName = {}) {
+    return {FormulaPiece::Kind::Fraction, {}, false, barName, std::move(numerator),
             std::move(denominator)};
 }
 

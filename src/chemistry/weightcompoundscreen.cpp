@@ -5,7 +5,6 @@
 #include "shell/formulaview.h"
 #include "shell/screenparts.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,17 +20,6 @@
 namespace norq {
 namespace {
 
-// FormulaView draws a fraction's bar as a horizontal line; the screen says what it means.
-QFrame* describedFractionBar(const QWidget* formula) {
-    for (QFrame* frame : formula->findChildren<QFrame*>()) {
-        if (frame->frameShape() == QFrame::HLine) {
-            frame->setAccessibleName(QStringLiteral("divided by"));
-            return frame;
-        }
-    }
-    return nullptr;
-}
-
 QWidget* makeWorkedExample(QWidget* parent) {
     const Formula example = {
         namedSymbol(QStringLiteral("Label4"), QStringLiteral("Weight of C in compound  =")),
@@ -41,9 +29,7 @@ QWidget* makeWorkedExample(QWidget* parent) {
         namedSymbol(QStringLiteral("Label7"), QStringLiteral(" X 10.35mg of CO2")),
         namedSymbol(QStringLiteral("Label8"), QStringLiteral("= 2.824 mg C")),
     };
-    auto* view = new FormulaView(example, parent->font(), parent);
-    describedFractionBar(view);
-    return view;
+    return new FormulaView(example, parent->font(), parent);
 }
 
 void describeSign(const QWidget* formula, const QString& name, const QString& meaning) {
@@ -156,7 +142,8 @@ QWidget* WeightCompoundScreen::makeInputLine(QWidget* parent) {
     const Formula line = {
         namedSymbol(QStringLiteral("Label11"),
                     QStringLiteral("Weight of chemical  in compound  =")),
-        fraction({box(QStringLiteral("Text1"))}, {box(QStringLiteral("Text2"))}),
+        fraction({box(QStringLiteral("Text1"))}, {box(QStringLiteral("Text2"))},
+                 QStringLiteral("Line1")),
         namedSymbol(QStringLiteral("Line2"), QStringLiteral("×")),
         box(QStringLiteral("Text3")),
         namedSymbol(QStringLiteral("Line4"), QStringLiteral("=")),
@@ -164,7 +151,6 @@ QWidget* WeightCompoundScreen::makeInputLine(QWidget* parent) {
     };
     auto* view = new FormulaView(line, parent->font(), parent);
     // The bar and the signs answer to the control names of the form's lines.
-    describedFractionBar(view)->setObjectName(QStringLiteral("Line1"));
     describeSign(view, QStringLiteral("Line2"), QStringLiteral("times"));
     describeSign(view, QStringLiteral("Line4"), QStringLiteral("equals"));
     m_elementMass =

@@ -23,12 +23,27 @@ struct HubTile {
 
 // Top to bottom, as the hub shows them.
 const HubTile hubTiles[] = {
-    {"Image3", "History", QColor(0x1f, 0x5f, 0xbf), "frmHistoryMain"},
-    {"Image4", "Chemistry", QColor(0x2e, 0x8b, 0x3e), "frmChemistry"},
-    {"Image6", "Math", QColor(0xc6, 0x28, 0x28), "Math"},
-    {"Image1", "Physics", QColor(0x7b, 0x3f, 0xb0), "frmPhysicsMain"},
-    {"Image5", "References", QColor(0xd9, 0xa4, 0x00), "refmain"},
-    {"Image2", "Astronomy", QColor(0x17, 0x4a, 0x9c), "Astronomy"},
+    {.control = "Image3",
+     .caption = "History",
+     .colour = QColor(0x1f, 0x5f, 0xbf),
+     .opens = "frmHistoryMain"},
+    {.control = "Image4",
+     .caption = "Chemistry",
+     .colour = QColor(0x2e, 0x8b, 0x3e),
+     .opens = "frmChemistry"},
+    {.control = "Image6", .caption = "Math", .colour = QColor(0xc6, 0x28, 0x28), .opens = "Math"},
+    {.control = "Image1",
+     .caption = "Physics",
+     .colour = QColor(0x7b, 0x3f, 0xb0),
+     .opens = "frmPhysicsMain"},
+    {.control = "Image5",
+     .caption = "References",
+     .colour = QColor(0xd9, 0xa4, 0x00),
+     .opens = "refmain"},
+    {.control = "Image2",
+     .caption = "Astronomy",
+     .colour = QColor(0x17, 0x4a, 0x9c),
+     .opens = "Astronomy"},
 };
 
 } // namespace

@@ -33,6 +33,8 @@ QWidget* fractionWidget(const FormulaPiece& piece, const QFont& font, QWidget* p
     bar->setFrameShadow(QFrame::Plain);
     bar->setLineWidth(2);
     bar->setFixedHeight(fractionBarHeight);
+    bar->setObjectName(piece.name);
+    bar->setAccessibleName(QStringLiteral("divided by"));
     column->addWidget(bar);
 
     auto* denominator = new QHBoxLayout;

@@ -42,7 +42,12 @@ void RegisteredFormsTest::everyFormAButtonOrMenuOpensIsRegistered() {
             Screen* screen = shell.catalogue().loadedScreen(form);
             if (auto* timer = screen->findChild<QTimer*>(QStringLiteral("Timer1")))
                 timer->stop();
-            const QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
+            // The screen's own buttons: Qt's (a menu bar's extension arrow) pop up menus.
+            QList<QAbstractButton*> buttons;
+            for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+                if (!button->objectName().startsWith(u"qt_"))
+                    buttons << button;
+            }
             QList<QAction*> entries;
             for (QAction* action : screen->findChildren<QAction*>()) {
                 if (!action->menu() && !action->isSeparator() && !action->objectName().isEmpty())
