@@ -1,17 +1,17 @@
 // How fast a reading document loads, against the floor of reading the same file into
 // memory: documents of 1, 10 and 100 MB are written into a temporary folder under /tmp, in
-// both read modes and both encodings the loader accepts. Each run times the load (open,
-// readAll and readTextDocument, as the program does it), the bare read (open and readAll)
-// and, for standard error only, the read plus a plain QString::fromUtf8 of the bytes, one
-// right after the other in turns, so that whatever else the machine is doing weighs on all
-// alike; the medians of the wall times go into the shared benchmark table. The file stays
-// in the page cache, so the read is the cost of copying it into fresh memory, the least any
-// loader has to pay.
+// both read modes and both encodings the loader accepts. Each run times the load
+// (loadDocument: open, read and readTextDocument, as the program does it), the bare read
+// (open and readAll) and, for standard error only, the read plus a plain QString::fromUtf8
+// of the bytes, one right after the other in turns, so that whatever else the machine is
+// doing weighs on all alike; the medians of the wall times go into the shared benchmark table. The
+// file stays in the page cache, so the read is the cost of copying it into fresh memory, the least
+// any loader has to pay.
 //
 // Usage: bench_document_loader [largest size in MB, default 100]
 
 #include "benchtable.h"
-#include "history/textdocument.h"
+#include "documents/documentloader.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -82,7 +82,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create a folder under /tmp\n");
         return 1;
     }
-    const QString path = folder.filePath(QStringLiteral("document.txt"));
+    const QString fileName = QStringLiteral("document.txt");
+    const QString path = folder.filePath(fileName);
     qint64 sink = 0;
     for (const Shape& shape : shapes) {
         for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 10) {
@@ -95,7 +96,9 @@ int main(int argc, char* argv[]) {
             file.close();
 
             const auto read = [&] { return readFile(path); };
-            const auto load = [&] { return norq::readTextDocument(readFile(path), shape.mode); };
+            const auto load = [&] {
+                return norq::loadDocument(folder.path(), fileName, shape.mode).text;
+            };
             // Beside them, on standard error: the read plus Qt's own decoding of the whole
             // file without the reading rules, about the least any loader that hands back the
             // text as a QString can cost.

@@ -34,7 +34,7 @@ QString aboutText() {
 } // namespace
 
 AstronomyAboutWindow::AstronomyAboutWindow(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("AboutAstro"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("About"));
 
     auto* central = new QWidget(this);

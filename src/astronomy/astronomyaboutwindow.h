@@ -10,6 +10,8 @@ namespace norq {
 class AstronomyAboutWindow final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"AboutAstro";
+
     explicit AstronomyAboutWindow(ScreenCatalogue& catalogue);
 };
 

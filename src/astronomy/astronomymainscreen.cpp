@@ -1,8 +1,8 @@
 #include "astronomymainscreen.h"
 
+#include "astronomyaboutwindow.h"
 #include "astronomytexts.h"
 #include "bodydefinition.h"
-#include "bodypage.h"
 #include "shell/commoncommands.h"
 #include "shell/screencatalogue.h"
 #include "shell/screenparts.h"
@@ -21,7 +21,7 @@
 namespace norq {
 namespace {
 
-const QString aboutForm = QStringLiteral("AboutAstro");
+const QString aboutForm = AstronomyAboutWindow::form.toString();
 constexpr int bodiesPerColumn = 4;
 
 // Right of `owner` when there is room on its desktop, else left of it, else as far right
@@ -45,7 +45,7 @@ void placeBeside(QWidget& window, const QWidget& owner) {
 } // namespace
 
 AstronomyMainScreen::AstronomyMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Astronomy"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Astronomy System Helper - Main "));
 
     auto* central = new QWidget(this);
@@ -99,11 +99,12 @@ QWidget* AstronomyMainScreen::makeBodyButtons(QWidget* parent) {
     grid->setSpacing(8);
     int index = 0;
     // Column by column: the Sun to Earth, Mars to Uranus, then Neptune and Pluto.
+    // Each shows its page and hides this screen; the page then reads its document, so it
+    // is already on screen while its box fills.
     for (const BodyDefinition& body : bodyDefinitions()) {
-        auto* button = new QPushButton(body.buttonCaption, frame);
-        button->setObjectName(body.button);
+        QPushButton* button =
+            addNavigationButton(frame, body.button, body.buttonCaption, body.formName);
         button->setMinimumWidth(150);
-        connect(button, &QPushButton::clicked, this, [this, &body] { openBody(body); });
         grid->addWidget(button, index % bodiesPerColumn, index / bodiesPerColumn);
         if (index == 0)
             m_firstBodyButton = button;
@@ -115,21 +116,12 @@ QWidget* AstronomyMainScreen::makeBodyButtons(QWidget* parent) {
 void AstronomyMainScreen::buildMenus() {
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     addCommand(file, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
-               [this] { unloadAfterAsking(QuitQuestion::VariantB); });
+               [this] { unloadAfterAsking(QuitQuestion::AreYouSureThatYouWantToQuit); });
     addCommand(QStringLiteral("mnuUpdates"), QStringLiteral("Updates"),
                [this] { openWebPage(*this, WebPage::SecondSite); });
     addCommand(QStringLiteral("mnuTechSupport"), QStringLiteral("Technical Support"),
                [this] { openWebPage(*this, WebPage::MakersSite); });
     addCommand(QStringLiteral("mnuAbout"), QStringLiteral("About"), [this] { showAbout(); });
-}
-
-void AstronomyMainScreen::openBody(const BodyDefinition& body) {
-    // The page is shown and this screen hidden before the document is read, so the page
-    // is already on screen while its box fills.
-    if (!catalogue().navigate(*this, body.formName))
-        return;
-    if (auto* page = qobject_cast<BodyPage*>(catalogue().loadedScreen(body.formName)))
-        page->loadDocument();
 }
 
 void AstronomyMainScreen::showAbout() {

@@ -19,17 +19,19 @@ struct BodyCaption {
     bool inLabelArray = false;
 };
 
+// A planet's row leaves out what follows from its name (the form, title, heading and
+// document); the table fills them in.
 struct BodyDefinition {
     QString button; // on Astronomy
     QString buttonCaption;
-    QString formName;
-    QString title;
-    QString name;     // Label1
+    QString formName{};
+    QString title{};
+    QString name{};   // Label1
     QString category; // Label2
     QString picture;  // a Qt resource
     QString pictureSubject;
-    std::optional<BodyCaption> caption;
-    QString document; // read by field from the program directory
+    std::optional<BodyCaption> caption{}; // none on four pages
+    QString document{};                   // read by field from the program directory
 };
 
 // The Sun, then the planets outwards, as Astronomy lists them.

@@ -1,7 +1,6 @@
 #include "bodypage.h"
 
 #include "astronomytexts.h"
-#include "history/textdocument.h"
 #include "shell/picturebox.h"
 #include "shell/screenparts.h"
 
@@ -20,11 +19,16 @@ constexpr int sideColumnWidth = 280;
 } // namespace
 
 BodyPage::BodyPage(const BodyDefinition& definition, ScreenCatalogue& catalogue)
-    : Screen(definition.formName, catalogue)
+    : ReadingPage(definition.formName, catalogue,
+                  {.name = QStringLiteral("Text1"),
+                   .accessibleName = definition.name,
+                   .editable = true,
+                   .fontScale = 1.1},
+                  definition.document, ReadMode::ByField)
     , m_definition(definition) {
     setWindowTitle(definition.title);
 
-    auto* central = new QWidget(this);
+    QWidget* central = centralWidget();
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(16, 12, 16, 16);
     layout->setSpacing(10);
@@ -45,26 +49,13 @@ BodyPage::BodyPage(const BodyDefinition& definition, ScreenCatalogue& catalogue)
 
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
-    m_text = new QPlainTextEdit(central);
-    m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setAccessibleName(definition.name);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Tab leaves the box, so the page works from the keyboard alone.
-    m_text->setTabChangesFocus(true);
-    QFont textFont = m_text->font();
-    textFont.setPointSizeF(textFont.pointSizeF() * 1.1);
-    m_text->setFont(textFont);
-    m_text->setMinimumSize(480, 460);
-    m_text->document()->setDocumentMargin(8);
-    body->addWidget(m_text, 1);
+    readingBox()->setMinimumSize(480, 460);
+    body->addWidget(readingBox(), 1);
     body->addWidget(makeSideColumn(central));
     layout->addLayout(body, 1);
-    setCentralWidget(central);
 
-    setTabOrder(back, m_text);
+    // Back comes first, though the box was made before it.
+    setTabOrder(back, readingBox());
     back->setFocus();
 }
 
@@ -80,31 +71,24 @@ QWidget* BodyPage::makeSideColumn(QWidget* parent) {
     picture->setFixedSize(sideColumnWidth, sideColumnWidth);
     layout->addWidget(picture);
 
-    QLabel* arrayCaption = nullptr;
+    // On the Sun page the caption and the disclaimer are elements 0 and 1 of one label
+    // array, Label5; elsewhere the caption is Label4.
+    const bool labelArray = m_definition.caption && m_definition.caption->inLabelArray;
     if (const auto& caption = m_definition.caption) {
-        auto* frame = new QGroupBox(caption->frameTitle, column);
-        frame->setObjectName(QStringLiteral("Frame1"));
-        auto* frameLayout = new QVBoxLayout(frame);
-        auto* label = makeWrappingLabel(caption->inLabelArray ? QStringLiteral("Label5")
-                                                              : QStringLiteral("Label4"),
-                                        caption->text, frame);
-        if (caption->inLabelArray) {
-            label->setProperty("index", 0);
-            arrayCaption = label;
-        }
-        frameLayout->addWidget(label);
+        QGroupBox* frame =
+            makeFramedText(QStringLiteral("Frame1"), caption->frameTitle,
+                           labelArray ? QStringLiteral("Label5") : QStringLiteral("Label4"),
+                           caption->text, column);
+        if (labelArray)
+            frame->findChild<QLabel*>()->setProperty("index", 0);
         layout->addWidget(frame);
     }
 
-    auto* disclaimerFrame = new QGroupBox(QStringLiteral("Disclaimer"), column);
-    disclaimerFrame->setObjectName(QStringLiteral("Frame3"));
-    auto* disclaimerLayout = new QVBoxLayout(disclaimerFrame);
-    auto* disclaimer =
-        makeWrappingLabel(QStringLiteral("Label5"), astronomyDisclaimer(), disclaimerFrame);
-    if (arrayCaption)
-        disclaimer->setProperty("index", 1);
-    disclaimerLayout->addWidget(disclaimer);
-    layout->addWidget(disclaimerFrame);
+    QGroupBox* disclaimer = makeFramedText(QStringLiteral("Frame3"), QStringLiteral("Disclaimer"),
+                                           QStringLiteral("Label5"), astronomyDisclaimer(), column);
+    if (labelArray)
+        disclaimer->findChild<QLabel*>()->setProperty("index", 1);
+    layout->addWidget(disclaimer);
 
     auto* credit = makeWrappingLabel(QStringLiteral("Label3"), imageCredit(), column);
     QFont creditFont = credit->font();
@@ -113,10 +97,6 @@ QWidget* BodyPage::makeSideColumn(QWidget* parent) {
     layout->addWidget(credit);
     layout->addStretch();
     return column;
-}
-
-void BodyPage::loadDocument() {
-    loadTextDocument(*this, m_text, m_definition.document, ReadMode::ByField);
 }
 
 } // namespace norq

@@ -1,7 +1,5 @@
 #include "startables.h"
 
-#include "shell/statictextlabel.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,24 +19,35 @@ struct Row {
 
 // Top to bottom.
 const Row starClasses[] = {
-    {{"Label8", "O"}, {"Label9", "33,000 K or more"}},
-    {{"Label10", "B"}, {"Label11", "10,500–30,000 K"}},
-    {{"Label12", "A"}, {"Label13", "7,500–10,000 K"}},
-    {{"Label18", "F"}, {"Label19", "6,000–7,200 K"}},
-    {{"Label20", "G"}, {"Label21", "5,500–6,000 K"}},
-    {{"Label22", "K"}, {"Label23", "4,000–5,250 K"}},
-    {{"Label24", "M"}, {"Label25", "2,600–3,850 K"}},
+    {.left = {.label = "Label8", .text = "O"},
+     .right = {.label = "Label9", .text = "33,000 K or more"}},
+    {.left = {.label = "Label10", .text = "B"},
+     .right = {.label = "Label11", .text = "10,500–30,000 K"}},
+    {.left = {.label = "Label12", .text = "A"},
+     .right = {.label = "Label13", .text = "7,500–10,000 K"}},
+    {.left = {.label = "Label18", .text = "F"},
+     .right = {.label = "Label19", .text = "6,000–7,200 K"}},
+    {.left = {.label = "Label20", .text = "G"},
+     .right = {.label = "Label21", .text = "5,500–6,000 K"}},
+    {.left = {.label = "Label22", .text = "K"},
+     .right = {.label = "Label23", .text = "4,000–5,250 K"}},
+    {.left = {.label = "Label24", .text = "M"},
+     .right = {.label = "Label25", .text = "2,600–3,850 K"}},
 };
 
 const Row magnitudes[] = {
-    {{"Label35", "0"}, {"Label34", "4"}},     {{"Label33", "1"}, {"Label32", "15"}},
-    {{"Label31", "2"}, {"Label30", "48"}},    {{"Label29", "3"}, {"Label28", "171"}},
-    {{"Label27", "4"}, {"Label26", "513"}},   {{"Label17", "5"}, {"Label16", "1,602"}},
-    {{"Label15", "6"}, {"Label14", "4,800"}}, {{"Label38", "7"}, {"Label39", "14,000"}},
+    {.left = {.label = "Label35", .text = "0"}, .right = {.label = "Label34", .text = "4"}},
+    {.left = {.label = "Label33", .text = "1"}, .right = {.label = "Label32", .text = "15"}},
+    {.left = {.label = "Label31", .text = "2"}, .right = {.label = "Label30", .text = "48"}},
+    {.left = {.label = "Label29", .text = "3"}, .right = {.label = "Label28", .text = "171"}},
+    {.left = {.label = "Label27", .text = "4"}, .right = {.label = "Label26", .text = "513"}},
+    {.left = {.label = "Label17", .text = "5"}, .right = {.label = "Label16", .text = "1,602"}},
+    {.left = {.label = "Label15", .text = "6"}, .right = {.label = "Label14", .text = "4,800"}},
+    {.left = {.label = "Label38", .text = "7"}, .right = {.label = "Label39", .text = "14,000"}},
 };
 
 QLabel* makeCell(const Cell& cell, QWidget* parent) {
-    auto* label = new StaticTextLabel(QString::fromUtf8(cell.text), parent);
+    auto* label = new QLabel(QString::fromUtf8(cell.text), parent);
     label->setObjectName(QString::fromLatin1(cell.label));
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -74,14 +83,16 @@ QGroupBox* makeTable(const char* frame, const QString& title, const Row& heading
 
 QGroupBox* makeStarClassTable(QWidget* parent) {
     return makeTable("Frame4", QStringLiteral("Quick Info on Stars  Temperature Class"),
-                     {{"Label6", "Class"}, {"Label7", "Temperature"}}, starClasses, Qt::AlignLeft,
-                     parent);
+                     {.left = {.label = "Label6", .text = "Class"},
+                      .right = {.label = "Label7", .text = "Temperature"}},
+                     starClasses, Qt::AlignLeft, parent);
 }
 
 QGroupBox* makeMagnitudeTable(QWidget* parent) {
     return makeTable("Frame2", QStringLiteral("Number of stars brighter than magnitude"),
-                     {{"Label36", "Magnitude"}, {"Label37", "Number of Stars"}}, magnitudes,
-                     Qt::AlignRight, parent);
+                     {.left = {.label = "Label36", .text = "Magnitude"},
+                      .right = {.label = "Label37", .text = "Number of Stars"}},
+                     magnitudes, Qt::AlignRight, parent);
 }
 
 } // namespace norq

@@ -1,8 +1,8 @@
 #include "amendmentscreen.h"
 
-#include "pagekit.h"
 #include "shell/commoncommands.h"
-#include "textdocument.h"
+#include "shell/readingpage.h"
+#include "shell/screenparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +21,7 @@ constexpr int buttonsPerRow = 10;
 } // namespace
 
 AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Ammendment"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Constitutional Ammendment Look Up"));
 
     auto* central = new QWidget(this);
@@ -51,7 +51,9 @@ AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
     auto* results = new QGroupBox(QStringLiteral("Search Results"), central);
     results->setObjectName(QStringLiteral("Frame3"));
     auto* resultsLayout = new QVBoxLayout(results);
-    m_results = makeReadingBox(QStringLiteral("Text2"), QStringLiteral("Search Results"), results);
+    m_results = makeReadingBox(
+        {.name = QStringLiteral("Text2"), .accessibleName = QStringLiteral("Search Results")},
+        results);
     m_results->setMinimumHeight(280);
     resultsLayout->addWidget(m_results);
     layout->addWidget(results, 1);
@@ -67,7 +69,7 @@ AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
                [this] { unloadThisScreen(); });
     QMenu* help = addMenu(QStringLiteral("mnuhelh"), QStringLiteral("Help"));
     addCommand(help, QStringLiteral("mnuabout"), QStringLiteral("About"),
-               [this] { showAboutMessage(*this); });
+               [this] { showAboutMessage(*this, QStringLiteral(" "), QStringLiteral("About")); });
 }
 
 void AmendmentScreen::showAmendment(int number) {

@@ -13,6 +13,8 @@ namespace norq {
 class AmendmentScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Ammendment";
+
     explicit AmendmentScreen(ScreenCatalogue& catalogue);
 
 private:

@@ -1,6 +1,7 @@
 #include "canadascreen.h"
 
-#include "pagekit.h"
+#include "shell/readingpage.h"
+#include "shell/screenparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,31 +19,31 @@ struct Fact {
 
 // Top to bottom.
 const Fact facts[] = {
-    {"Label2", "Population: 33,098,932 (July 2006 est.)"},
-    {"Label3", "Capital City: Ottawa"},
-    {"Label4", "Coastline: 202,080 km"},
-    {"Label5", "Number of Provinces: 10"},
-    {"Label6", "Number of Territories: 3"},
-    {"Label8", "Official languages \tEnglish, French"},
+    {.control = "Label2", .caption = "Population: 33,098,932 (July 2006 est.)"},
+    {.control = "Label3", .caption = "Capital City: Ottawa"},
+    {.control = "Label4", .caption = "Coastline: 202,080 km"},
+    {.control = "Label5", .caption = "Number of Provinces: 10"},
+    {.control = "Label6", .caption = "Number of Territories: 3"},
+    {.control = "Label8", .caption = "Official languages \tEnglish, French"},
 };
 
 const Fact provinces[] = {
-    {"Label7", "British Columbia -Victoria"},
-    {"Label9", "Alberta - Edmonton"},
-    {"Label10", "Saskatchewan - Regina"},
-    {"Label11", "Manitoba - Winnipeg"},
-    {"Label12", "Ontario - Ottawa"},
-    {"Label13", "Quebec - Quebec City"},
-    {"Label14", "New Brunswick - Fredericton"},
-    {"Label15", "Nova Scotia - Halifax"},
-    {"Label16", "Prince Edward Island - Charlottetown"},
-    {"Label17", "Newfoundland - St. John's"},
+    {.control = "Label7", .caption = "British Columbia -Victoria"},
+    {.control = "Label9", .caption = "Alberta - Edmonton"},
+    {.control = "Label10", .caption = "Saskatchewan - Regina"},
+    {.control = "Label11", .caption = "Manitoba - Winnipeg"},
+    {.control = "Label12", .caption = "Ontario - Ottawa"},
+    {.control = "Label13", .caption = "Quebec - Quebec City"},
+    {.control = "Label14", .caption = "New Brunswick - Fredericton"},
+    {.control = "Label15", .caption = "Nova Scotia - Halifax"},
+    {.control = "Label16", .caption = "Prince Edward Island - Charlottetown"},
+    {.control = "Label17", .caption = "Newfoundland - St. John's"},
 };
 
 const Fact territories[] = {
-    {"Label27", "Yukon - Whitehorse"},
-    {"Label26", "Northwest Territories - Yellowknife"},
-    {"Label25", "Nunavut - Iqalit"},
+    {.control = "Label27", .caption = "Yukon - Whitehorse"},
+    {.control = "Label26", .caption = "Northwest Territories - Yellowknife"},
+    {.control = "Label25", .caption = "Nunavut - Iqalit"},
 };
 
 template <std::size_t N>
@@ -62,7 +63,7 @@ QGroupBox* makeListFrame(const char* name, const char* caption, const Fact (&lin
 } // namespace
 
 CanadaScreen::CanadaScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("Canada"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Zudaved Arudud - Quick Facts on Canada"));
 
     auto* central = new QWidget(this);
@@ -91,9 +92,10 @@ CanadaScreen::CanadaScreen(ScreenCatalogue& catalogue)
                                        QStringLiteral(":/pictures/history/canada-flag.svg"),
                                        QStringLiteral("Flag of Canada"), QSize(240, 120), central),
                       0, 2, Qt::AlignTop);
-    layout->addWidget(makeHideThenShowButton(*this, central, QStringLiteral("Command1"),
-                                             QStringLiteral("Back To History Main"),
-                                             QStringLiteral("frmHistoryMain")),
+    layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
+                                          QStringLiteral("Back To History Main"),
+                                          QStringLiteral("frmHistoryMain"),
+                                          NavigationOrder::HideFirst),
                       1, 2, Qt::AlignBottom | Qt::AlignRight);
     layout->setRowStretch(1, 1);
     setCentralWidget(central);

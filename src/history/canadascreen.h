@@ -10,6 +10,8 @@ namespace norq {
 class CanadaScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"Canada";
+
     explicit CanadaScreen(ScreenCatalogue& catalogue);
 };
 

@@ -1,24 +1,18 @@
 #pragma once
 
-// AmericanCivilWar: the civil-war reading page with the two presidents' portraits. The
-// history main screen fills it, line by line, each time it opens the page.
+// AmericanCivilWar: the civil-war reading page with the two presidents' portraits. Its
+// text is read line by line, afresh each time the history main screen opens the page.
 
-#include "shell/screen.h"
-
-class QPlainTextEdit;
+#include "shell/readingpage.h"
 
 namespace norq {
 
-class CivilWarScreen final : public Screen {
+class CivilWarScreen final : public ReadingPage {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"AmericanCivilWar";
+
     explicit CivilWarScreen(ScreenCatalogue& catalogue);
-
-    // Empties the page's text and reads "AmericanCivilWar.txt" into it again.
-    void loadDocument();
-
-private:
-    QPlainTextEdit* m_text = nullptr;
 };
 
 } // namespace norq

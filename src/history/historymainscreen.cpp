@@ -1,9 +1,7 @@
 #include "historymainscreen.h"
 
-#include "civilwarscreen.h"
-#include "pagekit.h"
 #include "shell/commoncommands.h"
-#include "shell/screencatalogue.h"
+#include "shell/screenparts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +15,7 @@
 namespace norq {
 
 HistoryMainScreen::HistoryMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("frmHistoryMain"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Norq Zudaved Arudud"));
 
     auto* central = new QWidget(this);
@@ -28,44 +26,41 @@ HistoryMainScreen::HistoryMainScreen(ScreenCatalogue& catalogue)
     layout->addWidget(makeTitleLabel(central, QStringLiteral("Label2"),
                                      QStringLiteral("Norq Zudaved Arudud 1.3"), 1.6));
 
-    auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
-    introduction->setObjectName(QStringLiteral("Frame2"));
-    auto* introductionLayout = new QVBoxLayout(introduction);
-    introductionLayout->addWidget(makeWrappingLabel(
-        QStringLiteral("Label1"),
+    layout->addWidget(makeFramedText(
+        QStringLiteral("Frame2"), QStringLiteral("Introduction"), QStringLiteral("Label1"),
         QStringLiteral("Welcome to Norq Zudaved Arudud 1.3. This version has information on the "
                        "Tudor family of England,  the American Civil War and  US Constitutional "
                        "Ammendments."),
-        introduction));
-    layout->addWidget(introduction);
+        central));
 
     auto* navigation = new QGroupBox(QStringLiteral("Navigation"), central);
     navigation->setObjectName(QStringLiteral("Frame1"));
-    auto* buttons = new QGridLayout(navigation);
+    // Three topics in a row, Canada below the first. The Tudor button hides this screen
+    // before it shows the Tudor screen; the others show their topic first.
+    const NavigationEntry topics[] = {
+        {.control = QStringLiteral("Command2"),
+         .caption = QStringLiteral("U.S.A Constitutional Ammendments"),
+         .opens = QStringLiteral("Ammendment")},
+        {.control = QStringLiteral("Command3"),
+         .caption = QStringLiteral("The American Civil War"),
+         .opens = QStringLiteral("AmericanCivilWar")},
+        {.control = QStringLiteral("Command4"),
+         .caption = QStringLiteral("The Tudor Family of England"),
+         .opens = QStringLiteral("TudorMain"),
+         .order = NavigationOrder::HideFirst},
+        {.control = QStringLiteral("Command5"),
+         .caption = QStringLiteral("Quick Facts on Canada"),
+         .opens = QStringLiteral("Canada")},
+    };
+    QGridLayout* buttons = addNavigationGrid(navigation, topics, 3);
     buttons->setHorizontalSpacing(10);
     buttons->setVerticalSpacing(8);
-    buttons->addWidget(addNavigationButton(navigation, QStringLiteral("Command2"),
-                                           QStringLiteral("U.S.A Constitutional Ammendments"),
-                                           QStringLiteral("Ammendment")),
-                       0, 0);
-    auto* civilWar = new QPushButton(QStringLiteral("The American Civil War"), navigation);
-    civilWar->setObjectName(QStringLiteral("Command3"));
-    connect(civilWar, &QPushButton::clicked, this, &HistoryMainScreen::openCivilWar);
-    buttons->addWidget(civilWar, 0, 1);
-    buttons->addWidget(makeHideThenShowButton(*this, navigation, QStringLiteral("Command4"),
-                                              QStringLiteral("The Tudor Family of England"),
-                                              QStringLiteral("TudorMain")),
-                       0, 2);
-    buttons->addWidget(addNavigationButton(navigation, QStringLiteral("Command5"),
-                                           QStringLiteral("Quick Facts on Canada"),
-                                           QStringLiteral("Canada")),
-                       1, 0);
     // Buttons of one size, wide enough for the longest caption.
-    const QList<QPushButton*> topics = navigation->findChildren<QPushButton*>();
+    const QList<QPushButton*> topicButtons = navigation->findChildren<QPushButton*>();
     int widest = 0;
-    for (const QPushButton* topic : topics)
+    for (const QPushButton* topic : topicButtons)
         widest = std::max(widest, topic->sizeHint().width());
-    for (QPushButton* topic : topics)
+    for (QPushButton* topic : topicButtons)
         topic->setMinimumSize(widest + 12, 34);
     layout->addWidget(navigation);
 
@@ -88,15 +83,7 @@ void HistoryMainScreen::buildMenus() {
                [this] { openWebPage(*this, WebPage::MakersSite); });
     QMenu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("mnuAbout"), QStringLiteral("About"),
-               [this] { showAboutMessage(*this); });
-}
-
-// The page is shown before its text is read, so it is already on screen while it fills.
-void HistoryMainScreen::openCivilWar() {
-    const QString page = QStringLiteral("AmericanCivilWar");
-    openScreen(page);
-    if (auto* civilWar = qobject_cast<CivilWarScreen*>(catalogue().loadedScreen(page)))
-        civilWar->loadDocument();
+               [this] { showAboutMessage(*this, QString(), QStringLiteral("About")); });
 }
 
 } // namespace norq

@@ -1,7 +1,8 @@
 #pragma once
 
 // frmHistoryMain: the history helper's entry screen. It leads to the amendment look-up,
-// the civil-war page (filling it as it opens), the Tudor screen and the Canada facts.
+// the civil-war page (which reads its document as it opens), the Tudor screen and the
+// Canada facts.
 
 #include "shell/screen.h"
 
@@ -10,11 +11,12 @@ namespace norq {
 class HistoryMainScreen final : public Screen {
     Q_OBJECT
 public:
+    static constexpr QStringView form = u"frmHistoryMain";
+
     explicit HistoryMainScreen(ScreenCatalogue& catalogue);
 
 private:
     void buildMenus();
-    void openCivilWar();
 };
 
 } // namespace norq

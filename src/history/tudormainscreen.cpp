@@ -1,9 +1,9 @@
 #include "tudormainscreen.h"
 
-#include "monarchpages.h"
-#include "pagekit.h"
+#include "monarchdefinition.h"
 #include "shell/commoncommands.h"
-#include "shell/screencatalogue.h"
+#include "shell/readingpage.h"
+#include "shell/screenparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +21,7 @@ const QString creditAddress = QStringLiteral("https://www.pellanor.example/histo
 } // namespace
 
 TudorMainScreen::TudorMainScreen(ScreenCatalogue& catalogue)
-    : Screen(QStringLiteral("TudorMain"), catalogue) {
+    : Screen(form.toString(), catalogue) {
     setWindowTitle(QStringLiteral("Tudor Family of England Search"));
 
     auto* central = new QWidget(this);
@@ -29,17 +29,13 @@ TudorMainScreen::TudorMainScreen(ScreenCatalogue& catalogue)
     layout->setContentsMargins(18, 12, 18, 14);
     layout->setSpacing(12);
 
-    auto* introduction = new QGroupBox(QStringLiteral("Introduction"), central);
-    introduction->setObjectName(QStringLiteral("Frame1"));
-    auto* introductionLayout = new QVBoxLayout(introduction);
-    introductionLayout->addWidget(makeWrappingLabel(
-        QStringLiteral("Label1"),
+    layout->addWidget(makeFramedText(
+        QStringLiteral("Frame1"), QStringLiteral("Introduction"), QStringLiteral("Label1"),
         QStringLiteral("Tudor family of England Search Instructions:  Here you can search for "
                        "information on the Tudor family which in its entirely ruled from 1485 - "
                        "1603 AD. You can search for history on all of the members of one of "
                        "Englands most powerful families."),
-        introduction));
-    layout->addWidget(introduction);
+        central));
 
     auto* rose = new QHBoxLayout;
     rose->setSpacing(14);
@@ -65,11 +61,11 @@ TudorMainScreen::TudorMainScreen(ScreenCatalogue& catalogue)
     navigation->setObjectName(QStringLiteral("Frame2"));
     auto* buttons = new QHBoxLayout(navigation);
     buttons->setSpacing(8);
-    for (const Monarch& monarch : monarchs()) {
-        auto* button = new QPushButton(monarch.name, navigation);
-        button->setObjectName(monarch.button);
+    // Each monarch button hides this screen before its page appears and reads its text.
+    for (const MonarchDefinition& monarch : monarchDefinitions()) {
+        QPushButton* button = addNavigationButton(navigation, monarch.button, monarch.name,
+                                                  monarch.formName, NavigationOrder::HideFirst);
         button->setMinimumHeight(32);
-        connect(button, &QPushButton::clicked, this, [this, &monarch] { openMonarch(monarch); });
         buttons->addWidget(button);
     }
     layout->addWidget(navigation);
@@ -95,19 +91,10 @@ TudorMainScreen::TudorMainScreen(ScreenCatalogue& catalogue)
 
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     addCommand(file, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
-               [this] { unloadAfterAsking(QuitQuestion::VariantB); });
+               [this] { unloadAfterAsking(QuitQuestion::AreYouSureThatYouWantToQuit); });
     QMenu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("Help"));
     addCommand(help, QStringLiteral("mnuAbout"), QStringLiteral("About"),
-               [this] { showAboutMessage(*this); });
-}
-
-// This screen goes first, then the page appears and is filled.
-void TudorMainScreen::openMonarch(const Monarch& monarch) {
-    if (!catalogue().isRegistered(monarch.formName))
-        return;
-    hideThenShow(*this, monarch.formName);
-    if (auto* page = qobject_cast<MonarchPage*>(catalogue().loadedScreen(monarch.formName)))
-        page->loadDocument();
+               [this] { showAboutMessage(*this, QString(), QStringLiteral("About")); });
 }
 
 } // namespace norq

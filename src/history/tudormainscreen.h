@@ -1,21 +1,18 @@
 #pragma once
 
 // TudorMain: the Tudor family's introduction, the Tudor rose, and the buttons that open
-// the five monarch pages (each filled afresh as it opens). Exit asks first.
+// the five monarch pages (each reads its text afresh as it opens). Exit asks first.
 
 #include "shell/screen.h"
 
 namespace norq {
 
-struct Monarch;
-
 class TudorMainScreen final : public Screen {
     Q_OBJECT
 public:
-    explicit TudorMainScreen(ScreenCatalogue& catalogue);
+    static constexpr QStringView form = u"TudorMain";
 
-private:
-    void openMonarch(const Monarch& monarch);
+    explicit TudorMainScreen(ScreenCatalogue& catalogue);
 };
 
 } // namespace norq

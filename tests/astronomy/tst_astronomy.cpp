@@ -1,4 +1,4 @@
-#include "astronomy/astronomyscreens.h"
+#include "astronomy/registration.h"
 #include "shell/commoncommands.h"
 #include "shell/picturebox.h"
 #include "shell/screen.h"

@@ -1,9 +1,10 @@
-#include "history/historyscreens.h"
+#include "history/registration.h"
 #include "shell/commoncommands.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +106,8 @@ private slots:
     void everyAmendmentButtonShowsItsOwnAmendment();
     void amendmentLookUpKeepsTheLastAmendmentAcrossBackButNotExit();
     void amendmentLookUpShowsItsTextsAndAbout();
+    void anAmendmentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce_data();
+    void anAmendmentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce();
     void eachTudorButtonShowsItsOwnPageAndDocument_data();
     void eachTudorButtonShowsItsOwnPageAndDocument();
     void tudorScreenShowsItsTexts();
@@ -409,6 +412,37 @@ void HistoryScreensTest::amendmentLookUpShowsItsTextsAndAbout() {
     QCOMPARE(about.title, QStringLiteral("About"));
     QCOMPARE(about.buttons, MessageButtons::Ok);
     QCOMPARE(about.icon, MessageIcon::None);
+}
+
+void HistoryScreensTest::anAmendmentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce_data() {
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void HistoryScreensTest::anAmendmentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce() {
+    QFETCH(bool, folderInItsPlace);
+    HistoryShell shell;
+    shell.write(QStringLiteral("19.txt"), "\"The right of citizens to vote\"");
+    if (folderInItsPlace)
+        QVERIFY(QDir(shell.programDirectory()).mkdir(QStringLiteral("14.txt")));
+    const QString form = QStringLiteral("Ammendment");
+    shell.click(QStringLiteral("frmHistoryMain"), QStringLiteral("Command2"));
+    shell.click(form, QStringLiteral("Command20"));
+    QVERIFY(!textOf(shell.screen(form), QStringLiteral("Text2")).isEmpty());
+
+    shell.click(form, QStringLiteral("Command15"));
+    QVERIFY(textOf(shell.screen(form), QStringLiteral("Text2")).isEmpty());
+    QVERIFY(shell.visible(form));
+    const auto& boxes = shell.services().messageBoxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QVERIFY2(boxes.front().text.contains(QStringLiteral("\"14.txt\"")),
+             qPrintable(boxes.front().text));
+    QCOMPARE(boxes.front().buttons, MessageButtons::Ok);
+    QCOMPARE(boxes.front().icon, MessageIcon::Information);
+    QCOMPARE(boxes.front().title, QStringLiteral("Document Not Found"));
+    QCOMPARE(boxes.front().owner.data(), shell.screen(form));
+    checkNoSurprises(shell);
 }
 
 void HistoryScreensTest::eachTudorButtonShowsItsOwnPageAndDocument_data() {

@@ -1,16 +1,12 @@
-#include "history/textdocument.h"
-#include "shell/screen.h"
-#include "support/shellfixture.h"
+#include "documents/documentloader.h"
+#include "documents/textdocument.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
-using norq::MessageButtons;
-using norq::MessageIcon;
 using norq::ReadMode;
-using norq::testing::ShellFixture;
 
 Q_DECLARE_METATYPE(norq::ReadMode)
 
@@ -22,31 +18,19 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A box on a loaded screen, with text in it that a load must replace.
-QPlainTextEdit* boxOnAPage(ShellFixture& shell) {
-    shell.registerPlainScreen(QStringLiteral("Page"));
-    auto* box = new QPlainTextEdit(shell.catalogue().screen(QStringLiteral("Page")));
-    box->setPlainText(QStringLiteral("left over from the last visit"));
-    return box;
-}
-
-norq::Screen& page(ShellFixture& shell) {
-    return *shell.catalogue().loadedScreen(QStringLiteral("Page"));
-}
-
 } // namespace
 
-class TextDocumentTest : public QObject {
+class DocumentsTest : public QObject {
     Q_OBJECT
 private slots:
     void readsItemsAndLinesByTheDocumentRules_data();
     void readsItemsAndLinesByTheDocumentRules();
-    void loadingReplacesTheBoxTextEachTime();
-    void aDocumentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce_data();
-    void aDocumentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce();
+    void loadsTheWholeFileAfreshOnEveryCall();
+    void aDocumentThatCannotBeReadIsAnErrorNamingIt_data();
+    void aDocumentThatCannotBeReadIsAnErrorNamingIt();
 };
 
-void TextDocumentTest::readsItemsAndLinesByTheDocumentRules_data() {
+void DocumentsTest::readsItemsAndLinesByTheDocumentRules_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ReadMode>("mode");
     QTest::addColumn<QString>("expected");
@@ -94,8 +78,7 @@ void TextDocumentTest::readsItemsAndLinesByTheDocumentRules_data() {
     both("UTF-8 with a byte order mark", "\xef\xbb\xbf\xc3\xa9t\xc3\xa9",
          QStringLiteral("\u00e9t\u00e9"));
 
-    // The reader cuts the items out of the bytes before decoding them, so the choice of
-    // encoding must still see the whole file: a sequence split by a dropped line end, or
+    // The choice of encoding sees the whole file: a sequence split by a dropped line end, or
     // invalid bytes in text that is dropped, make the file Windows-1252.
     both("UTF-8 sequence split by a line end", "caf\xc3\r\n\xa9",
          QStringLiteral("caf\u00c3\u00a9"));
@@ -124,8 +107,8 @@ void TextDocumentTest::readsItemsAndLinesByTheDocumentRules_data() {
         QStringLiteral("Alpha\r\nbeta"));
     row("unclosed quote", "\"Alpha, beta", ReadMode::ByField, QStringLiteral("Alpha, beta"));
 
-    // Long runs are copied sixteen bytes at a time: separators and multi-byte sequences on
-    // either side of those steps, and at the very end of a long run.
+    // Long runs with separators and multi-byte sequences at odd offsets inside them, and a
+    // sequence cut off at the very end of a long run.
     const QByteArray a15(15, 'a');
     const QByteArray b20(20, 'b');
     both("two-byte sequence across a step", a15 + "\xc3\xa9" + b20,
@@ -144,50 +127,51 @@ void TextDocumentTest::readsItemsAndLinesByTheDocumentRules_data() {
     both("sequence cut off after a long run", b20 + "\xc3", QString(b20) + u'\u00c3');
 }
 
-void TextDocumentTest::readsItemsAndLinesByTheDocumentRules() {
+void DocumentsTest::readsItemsAndLinesByTheDocumentRules() {
     QFETCH(QByteArray, bytes);
     QFETCH(ReadMode, mode);
     QFETCH(QString, expected);
     QCOMPARE(norq::readTextDocument(bytes, mode), expected);
 }
 
-void TextDocumentTest::loadingReplacesTheBoxTextEachTime() {
-    ShellFixture shell;
-    QPlainTextEdit* box = boxOnAPage(shell);
-    writeFile(shell.programDirectory() + QStringLiteral("/HenryVII.txt"),
-              "\"Henry VII, the first Tudor king, \"\r\n\"was born in 1457.\"\r\n");
-    const QString expected = QStringLiteral("Henry VII, the first Tudor king, was born in 1457.");
-    norq::loadTextDocument(page(shell), box, QStringLiteral("HenryVII.txt"), ReadMode::ByField);
-    QCOMPARE(box->toPlainText(), expected);
-    norq::loadTextDocument(page(shell), box, QStringLiteral("HenryVII.txt"), ReadMode::ByField);
-    QCOMPARE(box->toPlainText(), expected);
-    QVERIFY(shell.services().messageBoxes().empty());
+void DocumentsTest::loadsTheWholeFileAfreshOnEveryCall() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("HenryVII.txt"));
+    writeFile(path, "\"Henry VII, the first Tudor king, \"\r\n\"was born in 1457.\"\r\n");
+    const auto first =
+        norq::loadDocument(directory.path(), QStringLiteral("HenryVII.txt"), ReadMode::ByField);
+    QVERIFY(!first.error);
+    QCOMPARE(first.text, QStringLiteral("Henry VII, the first Tudor king, was born in 1457."));
+
+    // Nothing is kept between calls: a changed file reads as it now is.
+    writeFile(path, "Henry VII, king\r\nfrom 1485");
+    const auto second =
+        norq::loadDocument(directory.path(), QStringLiteral("HenryVII.txt"), ReadMode::ByLine);
+    QVERIFY(!second.error);
+    QCOMPARE(second.text, QStringLiteral("Henry VII, kingfrom 1485"));
 }
 
-void TextDocumentTest::aDocumentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce_data() {
+void DocumentsTest::aDocumentThatCannotBeReadIsAnErrorNamingIt_data() {
     QTest::addColumn<bool>("folderInItsPlace");
     QTest::newRow("missing") << false;
     QTest::newRow("a folder in its place") << true;
 }
 
-void TextDocumentTest::aDocumentThatCannotBeReadLeavesTheBoxEmptyAndSaysSoOnce() {
+void DocumentsTest::aDocumentThatCannotBeReadIsAnErrorNamingIt() {
     QFETCH(bool, folderInItsPlace);
-    ShellFixture shell;
-    QPlainTextEdit* box = boxOnAPage(shell);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
     if (folderInItsPlace)
-        QVERIFY(QDir(shell.programDirectory()).mkdir(QStringLiteral("14.txt")));
-    norq::loadTextDocument(page(shell), box, QStringLiteral("14.txt"), ReadMode::ByField);
-    QVERIFY(box->toPlainText().isEmpty());
-    const auto& boxes = shell.services().messageBoxes();
-    QCOMPARE(boxes.size(), std::size_t(1));
-    QVERIFY2(boxes.front().text.contains(QStringLiteral("\"14.txt\"")),
-             qPrintable(boxes.front().text));
-    QCOMPARE(boxes.front().buttons, MessageButtons::Ok);
-    QCOMPARE(boxes.front().icon, MessageIcon::Information);
-    QCOMPARE(boxes.front().title, QStringLiteral("Document Not Found"));
-    QCOMPARE(boxes.front().owner.data(), &page(shell));
-    QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
+        QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("14.txt")));
+    for (const ReadMode mode : {ReadMode::ByField, ReadMode::ByLine}) {
+        const auto loaded = norq::loadDocument(directory.path(), QStringLiteral("14.txt"), mode);
+        QVERIFY(loaded.error);
+        QCOMPARE(loaded.error->fileName, QStringLiteral("14.txt"));
+        QCOMPARE(loaded.error->directory, directory.path());
+        QVERIFY(loaded.text.isEmpty());
+    }
 }
 
-QTEST_MAIN(TextDocumentTest)
-#include "tst_textdocument.moc"
+QTEST_GUILESS_MAIN(DocumentsTest)
+#include "tst_documents.moc"

@@ -1,4 +1,4 @@
-#include "astronomyscreens.h"
+#include "astronomy/registration.h"
 
 #include "astronomyaboutwindow.h"
 #include "astronomymainscreen.h"
@@ -9,14 +9,12 @@
 namespace norq {
 
 void registerAstronomyScreens(ScreenCatalogue& catalogue) {
-    catalogue.registerScreen(QStringLiteral("Astronomy"),
-                             [](ScreenCatalogue& c) { return new AstronomyMainScreen(c); });
+    catalogue.registerScreen<AstronomyMainScreen>();
     for (const BodyDefinition& body : bodyDefinitions()) {
         catalogue.registerScreen(body.formName,
                                  [&body](ScreenCatalogue& c) { return new BodyPage(body, c); });
     }
-    catalogue.registerScreen(QStringLiteral("AboutAstro"),
-                             [](ScreenCatalogue& c) { return new AstronomyAboutWindow(c); });
+    catalogue.registerScreen<AstronomyAboutWindow>();
 }
 
 } // namespace norq
