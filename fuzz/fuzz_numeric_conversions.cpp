@@ -2,7 +2,7 @@
 // types, the readers must agree with each other, and the number-to-text form must read back
 // to itself. The input is taken as typed text and, from its first eight bytes, as a double.
 
-#include "platform/numericconversions.h"
+#include "numbers/numericconversions.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "calculators/calculatordefinition.h"
-#include "calculators/calculatorscreens.h"
+#include "calculators/registration.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"

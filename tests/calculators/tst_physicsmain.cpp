@@ -1,4 +1,4 @@
-#include "calculators/calculatorscreens.h"
+#include "calculators/registration.h"
 #include "calculators/physicsmainscreen.h"
 #include "shell/commoncommands.h"
 #include "support/controls.h"

@@ -1,5 +1,5 @@
 #include "platform/runtimeservices.h"
-#include "reference/referencescreens.h"
+#include "reference/registration.h"
 #include "shell/commoncommands.h"
 #include "shell/screen.h"
 #include "support/controls.h"
