@@ -2,6 +2,7 @@
 #   make test SANITIZE=1   the suite in an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   make fuzz              the libFuzzer targets with clang, FUZZ_SECONDS each (default 30)
 #   make bench             every benchmark of bench/ in a Release build, as one table
+#   make lint              clang-tidy and clazy over src/; any finding fails
 BUILD_TYPE ?= Release
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ else
   CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: run test deps configure build clean format tidy cppcheck fuzz bench
+.PHONY: run test deps configure build clean format tidy cppcheck fuzz bench lint
 
 run: build
 	$(BUILD_DIR)/bin/norq-helper
@@ -32,7 +33,8 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 BENCH_DIR ?= build/bench
-bench: deps
+bench:
+	./tools/install-deps.sh xvfb
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_BENCHMARKS=ON -DNORQ_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	./bench/run-benchmarks.sh $(BENCH_DIR)/bin
@@ -47,6 +49,24 @@ format:
 
 tidy: configure
 	git ls-files 'src/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+# Lint needs only the compile commands of a configured tree, no build. Each file is one
+# clang-tidy or clazy run, $(JOBS) at a time; both tools run to the end so that one pass
+# shows every finding, and any finding fails. clang-tidy's count of the warnings it hid in
+# Qt's headers is dropped from the output. clazy's levels 0 and 1 apply except
+# non-pod-global-static: this is one program without plugins, and its file-scope
+# QStringLiteral constants allocate nothing at start-up.
+LINT_DIR ?= build/lint
+CLAZY_CHECKS = level0,level1,no-non-pod-global-static
+lint:
+	./tools/install-deps.sh clang-tidy clazy
+	cmake -S . -B $(LINT_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_TESTS=OFF
+	@rm -f $(LINT_DIR)/lint-failed
+	git ls-files -z 'src/*.cpp' | { xargs -0 -n 1 -P $(JOBS) clang-tidy -p $(LINT_DIR) --quiet 2>&1 \
+		|| touch $(LINT_DIR)/lint-failed; } | grep -v ' warnings\? generated\.$$' || true
+	git ls-files -z 'src/*.cpp' | xargs -0 -n 1 -P $(JOBS) clazy-standalone -p $(LINT_DIR) \
+		-checks=$(CLAZY_CHECKS) -extra-arg=-Werror || touch $(LINT_DIR)/lint-failed
+	@test ! -e $(LINT_DIR)/lint-failed || { echo "make lint: findings above" >&2; exit 1; }
 
 cppcheck:
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --quiet --error-exitcode=1 \

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs every benchmark of bench/ from the build's program folder and prints one table.
 # Usage: bench/run-benchmarks.sh BIN_DIR
+# Start-up is measured on a private X server (Xvfb) that bench_startup starts and stops
+# itself; every other benchmark runs on the offscreen platform.
 set -eu
 bin=${1:?usage: run-benchmarks.sh BIN_DIR}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

@@ -7,15 +7,17 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <ctime>
+#include <chrono>
 
 namespace norq {
 namespace {
 
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+// The benchmark that starts this process reads the same clock (steady_clock is the
+// monotonic clock on Linux), so the two readings can be subtracted.
+long long steadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -42,7 +44,7 @@ void waitUntilShown(QWidget& window) {
 
 int reportWhenShown(QWidget& window) {
     waitUntilShown(window);
-    QTextStream(stdout) << "startup-probe " << monotonicNanoseconds() << ' ' << residentKibibytes()
+    QTextStream(stdout) << "startup-probe " << steadyNanoseconds() << ' ' << residentKibibytes()
                         << '\n';
     return 0;
 }
