@@ -128,6 +128,7 @@ QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
     const std::vector<const CalculatorDefinition*> calculators =
         calculatorsListedOn(form.toString());
     std::vector<int> heights;
+    heights.reserve(calculators.size());
     for (const CalculatorDefinition* calculator : calculators)
         heights.push_back(calculator->listButton.heightTwips);
     const std::vector<int> tops = stackedTops(heights);

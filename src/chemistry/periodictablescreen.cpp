@@ -234,7 +234,7 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
         grid->addWidget(button, gridRowOf(element.row), element.column);
         m_cells.insert(QPoint(element.column, gridRowOf(element.row)), button);
         connect(button, &QAbstractButton::clicked, this,
-                [this, &element] { showElement(element); });
+                [this, row = &element] { showElement(*row); });
         connect(button, &ElementButton::arrowPressed, this,
                 [this, button](Qt::Key key) { moveFocus(button, key); });
         if (previous)
