@@ -96,8 +96,11 @@ int main(int argc, char* argv[]) {
             file.close();
 
             const auto read = [&] { return readFile(path); };
+            // The size limit is lifted to the document's size: this measures reading, and
+            // the program refuses documents past its limit unread.
             const auto load = [&] {
-                return norq::loadDocument(folder.path(), fileName, shape.mode).text;
+                return norq::loadDocument(folder.path(), fileName, shape.mode, document.size())
+                    .text;
             };
             // Beside them, on standard error: the read plus Qt's own decoding of the whole
             // file without the reading rules, about the least any loader that hands back the

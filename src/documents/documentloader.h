@@ -7,14 +7,30 @@
 #include "documents/textdocument.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace norq {
 
+// The largest document read, in bytes. The longest the program ships is a few kilobytes;
+// a file past this is no reading text, and its text (two bytes a character, and again in
+// the box) would cost the program gigabytes.
+inline constexpr qint64 largestDocument = qint64{64} * 1024 * 1024;
+
+enum class DocumentProblem {
+    // Missing, not a regular file (a folder, a pipe or a device, or a link to one), or a
+    // read that failed.
+    Unreadable,
+    // Larger than the limit: refused without reading a byte of it.
+    TooLarge,
+};
+
 struct DocumentError {
     QString fileName;  // the bare name asked for
     QString directory; // where it was looked for
+    DocumentProblem problem = DocumentProblem::Unreadable;
+    qint64 size = 0; // the file's size in bytes, when it is TooLarge
 };
 
 // The document's text, or why there is none.
@@ -23,8 +39,9 @@ struct LoadedDocument {
     std::optional<DocumentError> error{};
 };
 
-// Reads `fileName` from `directory` in `mode`. A file that is missing or cannot be read (a
-// folder in its place, a read that fails half-way) gives an error naming it.
-LoadedDocument loadDocument(const QString& directory, const QString& fileName, ReadMode mode);
+// Reads `fileName` from `directory` in `mode`. Only a regular file (or a link to one) of at
+// most `sizeLimit` bytes is read; anything else gives an error naming it.
+LoadedDocument loadDocument(const QString& directory, const QString& fileName, ReadMode mode,
+                            qint64 sizeLimit = largestDocument);
 
 } // namespace norq

@@ -1,12 +1,53 @@
 #include "elements/elementstore.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
+
+#include <chrono>
+#include <sqlite3.h>
 
 namespace norq {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long one lookup may take. Finding a row takes a millisecond; a database whose
+// tblPeriodic is a view over an endless query would hold the screen for ever.
+constexpr std::chrono::milliseconds lookupTimeLimit{1000};
+const QString tookTooLong =
+    QStringLiteral("The element database took longer than a second to answer.");
+// How many of SQLite's program steps pass between two looks at the clock: some
+// microseconds of work.
+constexpr int stepsBetweenLooks = 1000;
+
+// SQLite's progress handler: a nonzero answer stops the statement, which then fails.
+int pastDeadline(void* deadline) {
+    return Clock::now() >= *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
+}
+
+// Stops whatever the open `database` runs once `deadline` has passed. `deadline` must
+// outlive the connection.
+void limitTime(const QSqlDatabase& database, Clock::time_point* deadline) {
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (connection)
+        sqlite3_progress_handler(connection, stepsBetweenLooks, &pastDeadline, deadline);
+}
+
+// The file as an SQLite address that only reads: read-only, and immutable, so that SQLite
+// takes no lock and creates nothing beside the file, not even for a database in
+// write-ahead-log mode, whose readers would otherwise leave a -wal and a -shm file there.
+QString readOnlyAddress(const QString& databaseFile) {
+    QUrl address = QUrl::fromLocalFile(databaseFile);
+    address.setQuery(QStringLiteral("mode=ro&immutable=1"));
+    return address.toString(QUrl::FullyEncoded);
+}
 
 StoreFailure failureOf(const QSqlError& error) {
     const QString description =
@@ -62,17 +103,19 @@ MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol) 
     static int lookups = 0;
     const QString connection = QStringLiteral("norq-element-lookup-%1").arg(++lookups);
     MassLookup result;
+    Clock::time_point deadline = Clock::now() + lookupTimeLimit;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(databaseFile);
-        // A file another program holds locked fails after half a second rather than blocking
-        // the screen for the driver's default five.
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"));
-        if (database.open())
+        database.setDatabaseName(readOnlyAddress(databaseFile));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (database.open()) {
+            limitTime(database, &deadline);
             queryMass(database, symbol, result);
-        else
+            if (result.failure && Clock::now() >= deadline)
+                result.failure->description = tookTooLong;
+        } else {
             result.failure = failureOf(database.lastError());
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);

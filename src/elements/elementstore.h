@@ -1,11 +1,12 @@
 #pragma once
 
 // The one question the element database answers: the atomic mass of the first row of
-// tblPeriodic whose Symbol equals a given text. Each lookup opens the file read-only (a
-// missing file is never created), runs one query with the symbol as a bound parameter and
-// closes it again, so a file replaced while the program runs is seen by the next lookup.
-// A failure comes back as a value, with the description and number the storage layer
-// gave; telling the student about it is the asking screen's business.
+// tblPeriodic whose Symbol equals a given text. Each lookup opens the file only to read it
+// (nothing is ever created: not a missing file, nor anything beside it), runs one query
+// with the symbol as a bound parameter for at most a second and closes it again, so a file
+// replaced while the program runs is seen by the next lookup. A failure comes back as a
+// value, with the description and number the storage layer gave; telling the student
+// about it is the asking screen's business.
 
 #include <QString>
 

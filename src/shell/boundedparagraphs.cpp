@@ -13,12 +13,17 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// How many characters `paragraph` ends in without a blank.
+qsizetype trailingRun(QStringView paragraph) {
+    return std::find_if(paragraph.rbegin(), paragraph.rend(), isBlank) - paragraph.rbegin();
+}
+
 } // namespace
 
-QString withBoundedParagraphs(const QString& text, QStringView paragraphSoFar) {
+QString withBoundedParagraphs(const QString& text, QStringView paragraphSoFar, LineWrap wrap) {
+    const qsizetype longestRun = wrap == LineWrap::Anywhere ? longestUnbrokenRun : longestWord;
     qsizetype paragraph = paragraphSoFar.size();
-    const auto lastBlank = std::find_if(paragraphSoFar.rbegin(), paragraphSoFar.rend(), isBlank);
-    qsizetype run = lastBlank - paragraphSoFar.rbegin();
+    qsizetype run = trailingRun(paragraphSoFar);
     qsizetype afterBlank = -1; // where in `text` the last blank of the paragraph ends
     qsizetype copied = 0;
     QString bounded; // stays empty, and `text` is handed back shared, while nothing is added
@@ -29,14 +34,14 @@ QString withBoundedParagraphs(const QString& text, QStringView paragraphSoFar) {
             afterBlank = -1;
             continue;
         }
-        if (paragraph >= longestParagraph || (run >= longestUnbrokenRun && !isBlank(c))) {
+        if (paragraph >= longestParagraph || (run >= longestRun && !isBlank(c))) {
             qsizetype cut = at;
-            if (run < longestUnbrokenRun && afterBlank > copied)
+            if (run < longestRun && afterBlank > copied)
                 cut = afterBlank;
             else if (c.isLowSurrogate() && at - 1 >= copied && text[at - 1].isHighSurrogate())
                 cut = at - 1;
             if (bounded.isEmpty())
-                bounded.reserve(text.size() + text.size() / (longestUnbrokenRun / 2) + 2);
+                bounded.reserve(text.size() + text.size() / (longestRun / 2) + 2);
             bounded.append(QStringView(text).sliced(copied, cut - copied)).append(u'\n');
             copied = cut;
             paragraph = at - cut;
@@ -54,6 +59,16 @@ QString withBoundedParagraphs(const QString& text, QStringView paragraphSoFar) {
     if (copied == 0 && bounded.isEmpty())
         return text;
     return bounded.append(QStringView(text).sliced(copied));
+}
+
+LineWrap wrapToShow(QStringView text, QStringView paragraphSoFar) {
+    qsizetype run = trailingRun(paragraphSoFar);
+    for (const QChar c : text) {
+        run = isBlank(c) || endsParagraph(c) ? 0 : run + 1;
+        if (run > longestWord)
+            return LineWrap::Anywhere;
+    }
+    return LineWrap::AtWordBoundaries;
 }
 
 } // namespace norq

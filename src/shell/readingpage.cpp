@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace norq {
 
@@ -34,21 +38,52 @@ QPlainTextEdit* makeReadingBox(const ReadingBox& look, QWidget* parent) {
     return box;
 }
 
+namespace {
+
+QString sizeText(qint64 bytes) {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("%1 bytes (%2)")
+        .arg(english.toString(bytes), english.formattedDataSize(bytes, bytes % 1024 ? 1 : 0));
+}
+
+// One message box on `page` saying why the document is not shown.
+void reportDocumentError(Screen& page, const DocumentError& error) {
+    const QString folder = QDir::toNativeSeparators(error.directory);
+    if (error.problem == DocumentProblem::TooLarge) {
+        page.services().messageBox(
+            &page,
+            QStringLiteral("The reading text \"%1\" was not opened: it is %2, and a reading "
+                           "text may be at most %3. It is in the program folder:\n%4\n\n"
+                           "Reinstalling the program puts the original back.")
+                .arg(error.fileName, sizeText(error.size), sizeText(largestDocument), folder),
+            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Document Too Large"));
+        return;
+    }
+    page.services().messageBox(
+        &page,
+        QStringLiteral("The reading text \"%1\" could not be opened. It belongs in the "
+                       "program folder:\n%2\n\nReinstalling the program puts it back.")
+            .arg(error.fileName, folder),
+        MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Document Not Found"));
+}
+
+} // namespace
+
 void loadTextDocument(Screen& page, QPlainTextEdit* box, const QString& fileName, ReadMode mode) {
     box->clear();
     const LoadedDocument loaded = loadDocument(page.services().programDirectory(), fileName, mode);
     if (const auto& error = loaded.error) {
-        page.services().messageBox(
-            &page,
-            QStringLiteral("The reading text \"%1\" could not be opened. It belongs in the "
-                           "program folder:\n%2\n\nReinstalling the program puts it back.")
-                .arg(error->fileName, QDir::toNativeSeparators(error->directory)),
-            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Document Not Found"));
+        reportDocumentError(page, *error);
         return;
     }
     // A document that is one huge paragraph (one long line, one huge field) would freeze
-    // the page while the box lays it out; it is shown in paragraphs of bounded length.
-    box->setPlainText(withBoundedParagraphs(loaded.text));
+    // the page while the box lays it out: past the bounds it is shown in paragraphs of
+    // bounded length. A run longer than any word is kept whole, and the box wraps it
+    // anywhere.
+    const LineWrap wrap = wrapToShow(loaded.text);
+    box->setWordWrapMode(wrap == LineWrap::Anywhere ? QTextOption::WrapAnywhere
+                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setPlainText(withBoundedParagraphs(loaded.text, {}, wrap));
 }
 
 QGroupBox* makePictureFrame(const QString& frameName, const QString& caption,
@@ -64,9 +99,9 @@ QGroupBox* makePictureFrame(const QString& frameName, const QString& caption,
 }
 
 ReadingPage::ReadingPage(const QString& formName, ScreenCatalogue& catalogue,
-                         const ReadingBox& look, const QString& document, ReadMode mode)
+                         const ReadingBox& look, QString document, ReadMode mode)
     : Screen(formName, catalogue)
-    , m_document(document)
+    , m_document(std::move(document))
     , m_mode(mode) {
     auto* central = new QWidget(this);
     m_box = makeReadingBox(look, central);

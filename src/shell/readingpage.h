@@ -33,9 +33,11 @@ struct ReadingBox {
 QPlainTextEdit* makeReadingBox(const ReadingBox& look, QWidget* parent);
 
 // Empties `box`, then fills it with the document `fileName` from the program directory,
-// every character of it; a paragraph too long to lay out at once is shown as several (see
-// shell/boundedparagraphs.h). A missing or unreadable document leaves the box empty and
-// shows one message box on `page` naming the file; the program goes on.
+// every character of it; a paragraph too long to lay out at once is shown as several, and
+// a box showing a run longer than any word wraps anywhere (see shell/boundedparagraphs.h).
+// A document that is missing, unreadable, no regular file or larger than largestDocument
+// leaves the box empty and shows one message box on `page` naming the file (and the size
+// of one too large); the program goes on.
 void loadTextDocument(Screen& page, QPlainTextEdit* box, const QString& fileName, ReadMode mode);
 
 // A frame named `frameName` captioned `caption` holding the picture `pictureName`, drawn
@@ -53,7 +55,7 @@ public:
 protected:
     // Makes the central widget with the reading box in it; the subclass lays both out.
     ReadingPage(const QString& formName, ScreenCatalogue& catalogue, const ReadingBox& look,
-                const QString& document, ReadMode mode);
+                QString document, ReadMode mode);
 
     QPlainTextEdit* readingBox() const { return m_box; }
 

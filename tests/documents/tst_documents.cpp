@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using norq::ReadMode;
 
@@ -28,6 +33,9 @@ private slots:
     void loadsTheWholeFileAfreshOnEveryCall();
     void aDocumentThatCannotBeReadIsAnErrorNamingIt_data();
     void aDocumentThatCannotBeReadIsAnErrorNamingIt();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void aDocumentPastTheSizeLimitIsRefusedUnread();
 };
 
 void DocumentsTest::readsItemsAndLinesByTheDocumentRules_data() {
@@ -167,10 +175,93 @@ void DocumentsTest::aDocumentThatCannotBeReadIsAnErrorNamingIt() {
     for (const ReadMode mode : {ReadMode::ByField, ReadMode::ByLine}) {
         const auto loaded = norq::loadDocument(directory.path(), QStringLiteral("14.txt"), mode);
         QVERIFY(loaded.error);
+        QCOMPARE(loaded.error->problem, norq::DocumentProblem::Unreadable);
         QCOMPARE(loaded.error->fileName, QStringLiteral("14.txt"));
         QCOMPARE(loaded.error->directory, directory.path());
         QVERIFY(loaded.text.isEmpty());
     }
+}
+
+void DocumentsTest::onlyARegularFileIsRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a link to a regular file") << QStringLiteral("link to a file") << true;
+    QTest::newRow("a link to nothing") << QStringLiteral("broken link") << false;
+#ifdef Q_OS_UNIX
+    // Opening a pipe waits for a writer, for ever; a device never ends.
+    QTest::newRow("a named pipe") << QStringLiteral("pipe") << false;
+    QTest::newRow("a link to a random source") << QStringLiteral("/dev/urandom") << false;
+    QTest::newRow("a link to an endless source of zeros") << QStringLiteral("/dev/zero") << false;
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to a pipe") << false;
+#endif
+}
+
+void DocumentsTest::onlyARegularFileIsRead() {
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString document = directory.filePath(QStringLiteral("Sun.txt"));
+    const QString other = directory.filePath(QStringLiteral("other"));
+    if (kind == u"link to a file") {
+        writeFile(other, "The Sun");
+        QVERIFY(QFile::link(other, document));
+    } else if (kind == u"broken link") {
+        QVERIFY(QFile::link(other, document));
+    } else if (kind.startsWith(u'/')) {
+        QVERIFY(QFile::link(kind, document));
+    } else {
+#ifdef Q_OS_UNIX
+        const QString pipe = kind == u"pipe" ? document : other;
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (pipe != document)
+            QVERIFY(QFile::link(pipe, document));
+#endif
+    }
+    const auto loaded =
+        norq::loadDocument(directory.path(), QStringLiteral("Sun.txt"), ReadMode::ByLine);
+    if (read) {
+        QVERIFY(!loaded.error);
+        QCOMPARE(loaded.text, QStringLiteral("The Sun"));
+        return;
+    }
+    QVERIFY(loaded.error);
+    QCOMPARE(loaded.error->problem, norq::DocumentProblem::Unreadable);
+    QCOMPARE(loaded.error->fileName, QStringLiteral("Sun.txt"));
+    QVERIFY(loaded.text.isEmpty());
+}
+
+void DocumentsTest::aDocumentPastTheSizeLimitIsRefusedUnread() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("Mars.txt"));
+    // Exactly at the limit: read as usual.
+    writeFile(path, "\"Mars, the red planet\"");
+    const qint64 limit = QFileInfo(path).size();
+    const auto atTheLimit =
+        norq::loadDocument(directory.path(), QStringLiteral("Mars.txt"), ReadMode::ByField, limit);
+    QVERIFY(!atTheLimit.error);
+    QCOMPARE(atTheLimit.text, QStringLiteral("Mars, the red planet"));
+
+    // One byte more: refused with its size, and nothing of it read.
+    writeFile(path, "\"Mars, the red planet\"!");
+    const auto past =
+        norq::loadDocument(directory.path(), QStringLiteral("Mars.txt"), ReadMode::ByField, limit);
+    QVERIFY(past.error);
+    QCOMPARE(past.error->problem, norq::DocumentProblem::TooLarge);
+    QCOMPARE(past.error->size, limit + 1);
+    QCOMPARE(past.error->fileName, QStringLiteral("Mars.txt"));
+    QCOMPARE(past.error->directory, directory.path());
+    QVERIFY(past.text.isEmpty());
+
+    // The program's own limit: a sparse file of a gigabyte costs no disk and is refused.
+    QFile huge(path);
+    QVERIFY(huge.resize(qint64{1024} * 1024 * 1024));
+    const auto gigabyte =
+        norq::loadDocument(directory.path(), QStringLiteral("Mars.txt"), ReadMode::ByLine);
+    QVERIFY(gigabyte.error);
+    QCOMPARE(gigabyte.error->problem, norq::DocumentProblem::TooLarge);
+    QCOMPARE(gigabyte.error->size, qint64{1024} * 1024 * 1024);
 }
 
 QTEST_GUILESS_MAIN(DocumentsTest)

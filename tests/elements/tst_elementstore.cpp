@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,9 @@ private slots:
     void failuresAreReportedAndGiveZero();
     void aMissingFileIsNeverCreated();
     void aReplacedFileIsSeenByTheNextLookup();
+    void nothingIsCreatedBesideTheFile_data();
+    void nothingIsCreatedBesideTheFile();
+    void aLookupThatNeverEndsIsStopped();
     void theShippedDatabaseKnowsEveryElementUnderBothSymbols();
 };
 
@@ -131,6 +135,67 @@ void ElementStoreTest::aReplacedFileIsSeenByTheNextLookup() {
     QFile::remove(store.database);
     QVERIFY(writeElementDatabase(store.database, {{QStringLiteral("Fe"), 56.0}}));
     QCOMPARE(lookUpAtomicMass(store.database, QStringLiteral("Fe")).mass, 56.0);
+}
+
+void ElementStoreTest::nothingIsCreatedBesideTheFile_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("writeAheadLog");
+    QTest::newRow("rollback journal") << QString() << false;
+    // Readers of a database in write-ahead-log mode ordinarily make a -wal and a -shm file.
+    QTest::newRow("write-ahead log") << QString() << true;
+    // The file is reached through an address, in which these characters mean something.
+    QTest::newRow("a folder name with ?, #, % and blanks")
+        << QStringLiteral("Norq ?x=1#top %41 100%") << true;
+}
+
+void ElementStoreTest::nothingIsCreatedBesideTheFile() {
+    QFETCH(QString, folder);
+    QFETCH(bool, writeAheadLog);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    QDir directory(top.path());
+    if (!folder.isEmpty()) {
+        QVERIFY(directory.mkdir(folder));
+        QVERIFY(directory.cd(folder));
+    }
+    const QString database = directory.filePath(QStringLiteral("Elements.mdb"));
+    QStringList statements{
+        QStringLiteral("CREATE TABLE tblPeriodic (Symbol TEXT, Atomic_Mass REAL)"),
+        QStringLiteral("INSERT INTO tblPeriodic VALUES ('Fe', 55.845)")};
+    if (writeAheadLog)
+        statements.prepend(QStringLiteral("PRAGMA journal_mode=WAL"));
+    QVERIFY(writeDatabase(database, statements));
+    const QStringList before = directory.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(before, QStringList{QStringLiteral("Elements.mdb")});
+    const QByteArray digest = digestOf(database);
+
+    const norq::MassLookup lookup = lookUpAtomicMass(database, QStringLiteral("Fe"));
+    QVERIFY2(!lookup.failure, qPrintable(lookup.failure ? lookup.failure->description : QString()));
+    QCOMPARE(lookup.mass, 55.845);
+    QCOMPARE(directory.entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(digestOf(database), digest);
+}
+
+void ElementStoreTest::aLookupThatNeverEndsIsStopped() {
+    Store store;
+    QFile::remove(store.database);
+    // Every row is made as it is asked for, and none ever matches.
+    QVERIFY(writeDatabase(store.database,
+                          {QStringLiteral("CREATE VIEW tblPeriodic AS WITH RECURSIVE n(i) AS "
+                                          "(SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                          "SELECT 'x' || i AS Symbol, i AS Atomic_Mass FROM n")}));
+    const norq::MassLookup lookup = lookUpAtomicMass(store.database, QStringLiteral("Fe"));
+    QVERIFY(lookup.failure);
+    QCOMPARE(lookup.failure->description,
+             QStringLiteral("The element database took longer than a second to answer."));
+    QCOMPARE(lookup.mass, 0.0);
+
+    // The next lookup has its own second: a good database answers as usual.
+    QFile::remove(store.database);
+    QVERIFY(writeElementDatabase(store.database, {{QStringLiteral("Fe"), 55.845}}));
+    const norq::MassLookup iron = lookUpAtomicMass(store.database, QStringLiteral("Fe"));
+    QVERIFY(!iron.failure);
+    QCOMPARE(iron.mass, 55.845);
 }
 
 void ElementStoreTest::theShippedDatabaseKnowsEveryElementUnderBothSymbols() {

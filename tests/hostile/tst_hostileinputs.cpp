@@ -7,6 +7,7 @@
 #include "calculators/calculatordefinition.h"
 #include "calculators/registration.h"
 #include "chemistry/registration.h"
+#include "documents/documentloader.h"
 #include "documents/textdocument.h"
 #include "elements/elementstore.h"
 #include "livehelp/registration.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -300,7 +302,7 @@ void HostileInputsTest::aLockedElementDatabaseAnswersAndRecovers() {
         QElapsedTimer clock;
         clock.start();
         const norq::MassLookup locked = norq::lookUpAtomicMass(file, QStringLiteral("Fe"));
-        // Not asserted: the driver's busy timeout decides how long a locked file is waited for.
+        // Not asserted: the lookup takes no lock, so it reads the file as it stands on disk.
         qInfo("locked lookup came back after %lld ms: %s", clock.elapsed(),
               qPrintable(failureText(locked)));
         QVERIFY(locked.failure || locked.mass == 55.845);
@@ -341,6 +343,7 @@ void HostileInputsTest::hostileDocumentsAreReadWhole_data() {
     QTest::newRow("random bytes, by line")
         << random << ReadMode::ByLine << withoutLineEnds(random) << true;
     QTest::newRow("random bytes, by field") << random << ReadMode::ByField << qsizetype(-1) << true;
+    // Through a page, past the size limit: refused unread.
     QTest::newRow("100 MB on one line, by line") << line << ReadMode::ByLine << line.size() << true;
     QTest::newRow("100 MB on one line, by field")
         << line << ReadMode::ByField << line.size() << false;
@@ -382,10 +385,21 @@ void HostileInputsTest::hostileDocumentsAreReadWhole() {
     QCoreApplication::processEvents(); // the box lays out what it shows
     qInfo("loaded into the box in %lld ms, laid out in %lld ms", loading, clock.elapsed());
     QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
-    QVERIFY(shell.services().messageBoxes().empty());
-    // The box shows every character read, and no paragraph too long to lay out at once.
-    QVERIFY(holdsAllOf(*box->document(), read));
-    QVERIFY(longestBlock(*box->document()) <= norq::longestParagraph);
+    const auto& boxes = shell.services().messageBoxes();
+    if (bytes.size() > norq::largestDocument) {
+        // Refused unread: the box stays empty, and one message names the file and its size.
+        QVERIFY(box->toPlainText().isEmpty());
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].title, QStringLiteral("Document Too Large"));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("\"Hostile.txt\"")) &&
+                     boxes[0].text.contains(QLocale(QLocale::English).toString(bytes.size())),
+                 qPrintable(boxes[0].text));
+    } else {
+        QVERIFY(boxes.empty());
+        // The box shows every character read, and no paragraph too long to lay out at once.
+        QVERIFY(holdsAllOf(*box->document(), read));
+        QVERIFY(longestBlock(*box->document()) <= norq::longestParagraph);
+    }
     QVERIFY(page->isVisible());
     QCOMPARE(shell.programEndings(), 0);
 }
