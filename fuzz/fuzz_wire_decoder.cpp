@@ -7,6 +7,7 @@
 #include "livehelp/messageframer.h"
 #include "livehelp/serverdecoder.h"
 #include "livehelp/wireformat.h"
+#include "shownmessages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,74 +18,64 @@
 
 namespace {
 
-void check(bool promise) {
-    if (!promise)
-        __builtin_trap();
-}
+using norq::fuzzing::check;
+using norq::fuzzing::hasBar;
+namespace wire = norq::wire;
 
-bool hasBar(std::string_view text) {
-    return text.find('|') != std::string_view::npos;
+// A message as the encoders pass it on: a line break inside a field becomes a blank.
+wire::ServerMessage withoutLineBreaks(const wire::ServerMessage& message) {
+    if (const auto* cons = std::get_if<wire::Cons>(&message)) {
+        wire::Cons blanked;
+        for (const std::string& name : cons->names)
+            blanked.names.push_back(wire::withoutLineBreaks(name));
+        return blanked;
+    }
+    if (const auto* text = std::get_if<wire::Text>(&message))
+        return wire::Text{wire::withoutLineBreaks(text->sender),
+                          wire::withoutLineBreaks(text->message)};
+    return message;
 }
 
 void decodeOne(std::string_view message) {
-    const auto fields = norq::wire::splitFields(message);
-    const norq::wire::ServerMessage fromServer = norq::wire::decode(message);
-    if (const auto* cons = std::get_if<norq::wire::Cons>(&fromServer)) {
+    const auto fields = wire::splitFields(message);
+    const wire::ServerMessage fromServer = wire::decode(message);
+    if (const auto* cons = std::get_if<wire::Cons>(&fromServer)) {
         check(fields.front() == "cons" &&
               cons->names.size() + 2 == std::max<std::size_t>(fields.size(), 2));
         for (const std::string& name : cons->names)
             check(!hasBar(name));
-        check(norq::wire::decode(norq::wire::encodeCons(cons->names)) == fromServer);
-    } else if (const auto* text = std::get_if<norq::wire::Text>(&fromServer)) {
+        check(wire::decode(wire::encodeCons(cons->names)) == withoutLineBreaks(fromServer));
+    } else if (const auto* text = std::get_if<wire::Text>(&fromServer)) {
         check(!hasBar(text->sender) && !hasBar(text->message));
-        check(norq::wire::decode(norq::wire::encodeRelayedText(text->sender, text->message)) ==
-              fromServer);
+        check(wire::decode(wire::encodeRelayedText(text->sender, text->message)) ==
+              withoutLineBreaks(fromServer));
     }
-    const norq::wire::ClientMessage fromClient = norq::wire::decodeFromClient(message);
-    if (const auto* name = std::get_if<norq::wire::Name>(&fromClient))
-        check(norq::wire::decodeFromClient(norq::wire::encodeName(name->name)) == fromClient);
-    else if (const auto* say = std::get_if<norq::wire::Say>(&fromClient))
-        check(norq::wire::decodeFromClient(norq::wire::encodeText(say->message)) == fromClient);
+    const wire::ClientMessage fromClient = wire::decodeFromClient(message);
+    if (const auto* name = std::get_if<wire::Name>(&fromClient))
+        check(wire::decodeFromClient(wire::encodeName(name->name)) ==
+              wire::ClientMessage(wire::Name{wire::withoutLineBreaks(name->name)}));
+    else if (const auto* say = std::get_if<wire::Say>(&fromClient))
+        check(wire::decodeFromClient(wire::encodeText(say->message)) ==
+              wire::ClientMessage(wire::Say{wire::withoutLineBreaks(say->message)}));
 }
 
-// What a client shows for a line: the received instalments put together again.
-struct Shown {
-    std::vector<norq::wire::ServerMessage> messages;
-
-    void add(const norq::wire::Received& received) {
-        if (const auto* cons = std::get_if<norq::wire::Cons>(&received)) {
-            messages.emplace_back(*cons);
-        } else if (const auto* text = std::get_if<norq::wire::Text>(&received)) {
-            messages.emplace_back(*text);
-        } else if (const auto* names = std::get_if<norq::wire::MoreNames>(&received)) {
-            auto* cons =
-                messages.empty() ? nullptr : std::get_if<norq::wire::Cons>(&messages.back());
-            check(cons != nullptr);
-            cons->names.insert(cons->names.end(), names->names.begin(), names->names.end());
-        } else if (const auto* more = std::get_if<norq::wire::MoreText>(&received)) {
-            auto* text =
-                messages.empty() ? nullptr : std::get_if<norq::wire::Text>(&messages.back());
-            check(text != nullptr && !hasBar(more->message));
-            text->message += more->message;
-        }
-    }
-};
+using Shown = norq::fuzzing::ShownMessages;
 
 // Frames the stream in arrivals of `step` bytes with a framer holding at most `bound`
 // bytes, and decodes every piece.
 Shown frameAndDecode(std::string_view stream, std::size_t step, std::size_t bound) {
-    norq::wire::MessageFramer framer(bound);
-    norq::wire::ServerDecoder decoder;
+    wire::MessageFramer framer(bound);
+    wire::ServerDecoder decoder;
     Shown shown;
     std::size_t total = 0;
-    const auto take = [&](const std::vector<norq::wire::Piece>& pieces) {
-        for (const norq::wire::Piece& piece : pieces) {
+    const auto take = [&](const std::vector<wire::Piece>& pieces) {
+        for (const wire::Piece& piece : pieces) {
             if (framer.lineFramed()) {
                 check(piece.text.find('\n') == std::string::npos);
-                check(piece.text.size() <= bound || piece.kind == norq::wire::Piece::Kind::Whole);
+                check(piece.text.size() <= bound || piece.kind == wire::Piece::Kind::Whole);
             }
             total += piece.text.size();
-            if (piece.kind == norq::wire::Piece::Kind::Whole)
+            if (piece.kind == wire::Piece::Kind::Whole)
                 decodeOne(piece.text);
             shown.add(decoder.take(piece));
         }

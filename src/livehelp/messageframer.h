@@ -66,6 +66,9 @@ public:
     void reset();
 
     bool lineFramed() const { return m_lineFramed; }
+    // A line-framed peer has begun a line and not yet ended it. Never so for an unframed
+    // peer, whose every arrival is whole.
+    bool midLine() const { return !m_pending.empty() || m_cutting; }
 
 private:
     void gather(std::string_view text, std::vector<Piece>& pieces);

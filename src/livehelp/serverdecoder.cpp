@@ -74,4 +74,20 @@ void ServerDecoder::hold(std::string_view part) {
     m_held.append(part.substr(0, heldFieldBytes - m_held.size()));
 }
 
+ClientMessage ClientDecoder::take(const Piece& piece) {
+    if (piece.kind == Piece::Kind::Next) {
+        if (!m_saying)
+            return Ignored{};
+        const std::size_t bar = piece.text.find(separator);
+        m_saying = bar == std::string::npos;
+        if (bar == 0)
+            return Ignored{};
+        return Say{piece.text.substr(0, bar)};
+    }
+    ClientMessage decoded = decodeFromClient(piece.text);
+    m_saying = piece.kind == Piece::Kind::First && std::holds_alternative<Say>(decoded) &&
+               splitFields(piece.text).size() == 2;
+    return decoded;
+}
+
 } // namespace norq::wire

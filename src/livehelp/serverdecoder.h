@@ -10,6 +10,13 @@
 // used (the command word, a sender, a name) are held until they end, but only up to
 // heldFieldBytes: none longer is a real one, and the rest of it is dropped, so memory
 // stays bounded whatever a server sends.
+//
+// ClientDecoder is the same for the other direction, what our relay acts on from a client
+// that frames its lines. Of a line too long for the framer only the first piece can sign
+// in or say something: "name|" further on is part of a field and must never rename anyone.
+// The rest of a line that says something comes on as more said, piece by piece up to the
+// field's end (the relay passes each part on as a line of its own, which receivers read
+// whole); the rest of any other line is dropped.
 
 #include "livehelp/messageframer.h"
 #include "livehelp/wireformat.h"
@@ -47,6 +54,16 @@ private:
     Command m_command = Command::Other;
     std::size_t m_field = 0; // the field the next piece goes on with
     std::string m_held;      // that field so far, when it is one held whole
+};
+
+class ClientDecoder {
+public:
+    // Name or Say for what the piece begins, Say for each further part of what a long line
+    // says, Ignored for the rest.
+    ClientMessage take(const Piece& piece);
+
+private:
+    bool m_saying = false; // the line being received says something, and goes on
 };
 
 } // namespace norq::wire

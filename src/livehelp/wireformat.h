@@ -10,7 +10,13 @@
 // "|", and "text|" + sender + "|" + message. How messages are separated on the stream is
 // messageframer.h's job; these functions see one message at a time, and serverdecoder.h
 // reads a line too long for the framer to hold, piece by piece.
+//
+// No field leaves an encoder with a line feed or a carriage return in it: each becomes a
+// blank. A line-framed reader ends a message at every line feed, so a field carrying one
+// would end its message early and let the rest of the field, "text|Teacher|..." say, read
+// as a message of its own that nobody sent.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,8 +56,23 @@ struct Say {
 };
 using ClientMessage = std::variant<Name, Say, Ignored>;
 
+// What our relay passes on at the most: the first 64 characters of a name, so that a name
+// costs every client little each time the list goes out, and a list no longer than what a
+// framed reader holds whole (messageframer.h), so that it is never cut into pieces.
+inline constexpr std::size_t relayedNameCharacters = 64;
+inline constexpr std::size_t relayedListBytes = std::size_t{64} * 1024;
+
 // The fields of a message in order; empty fields are kept, so "" gives one empty field.
 std::vector<std::string_view> splitFields(std::string_view message);
+
+// The field with each line feed and carriage return made a blank.
+std::string withoutLineBreaks(std::string_view field);
+// The first `count` characters of UTF-8 text, never cutting one apart; a byte that is no
+// part of a UTF-8 character counts as one, so the result has at most 4 * count bytes.
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
+// A name as our relay keeps and shows it: without line breaks, at most
+// relayedNameCharacters long.
+std::string relayedName(std::string_view name);
 
 // Client side.
 std::string encodeName(std::string_view name);
@@ -62,8 +83,10 @@ std::string encodeText(std::string_view text);
 ServerMessage decode(std::string_view message);
 
 // Server side.
-// "cons|A|B|": every name followed by "|".
-std::string encodeCons(const std::vector<std::string>& names);
+// "cons|A|B|": every name followed by "|". At most maximumBytes long: the names that do not
+// fit are left off the end, so the list still ends with "|".
+std::string encodeCons(const std::vector<std::string>& names,
+                       std::size_t maximumBytes = std::string::npos);
 // "text|sender|message|": the trailing "|" puts anything after the message (such as a line
 // terminator) into a field that every client ignores.
 std::string encodeRelayedText(std::string_view sender, std::string_view message);

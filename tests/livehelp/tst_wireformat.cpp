@@ -73,11 +73,15 @@ private slots:
     void decodesWhatAServerSends();
     void encodesWhatAClientSends();
     void relayMessagesReadBackTheSameOnBothSides();
+    void noFieldLeavesAnEncoderWithALineBreak_data();
+    void noFieldLeavesAnEncoderWithALineBreak();
+    void ourRelayKeepsNamesAndListsShort();
     void framerSeparatesMessages_data();
     void framerSeparatesMessages();
     void framerHandsOnAnEndlessLineInPiecesOfAtMostItsBound();
     void piecesOfALongLineShowWhatTheWholeLineWould_data();
     void piecesOfALongLineShowWhatTheWholeLineWould();
+    void ofALongLineFromAClientOnlyTheFirstPieceCanSignIn();
 };
 
 void WireFormatTest::decodesWhatAServerSends_data() {
@@ -135,6 +139,58 @@ void WireFormatTest::relayMessagesReadBackTheSameOnBothSides() {
     QCOMPARE(wire::decodeFromClient("text|"), wire::ClientMessage(wire::Say{""}));
     for (const char* ignored : {"name", "text", "Name|A", "cons|A|", ""})
         QVERIFY2(std::holds_alternative<wire::Ignored>(wire::decodeFromClient(ignored)), ignored);
+}
+
+void WireFormatTest::noFieldLeavesAnEncoderWithALineBreak_data() {
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("a name") << QByteArray::fromStdString(wire::encodeName("x\ntext"))
+                            << QByteArray("name|x text");
+    QTest::newRow("a line") << QByteArray::fromStdString(wire::encodeText("hi\ncons"))
+                            << QByteArray("text|hi cons");
+    QTest::newRow("CR LF is two blanks")
+        << QByteArray::fromStdString(wire::encodeText("a\r\nb\r")) << QByteArray("text|a  b ");
+    // Three names that, line-framed, read as a line "Teacher" never said.
+    QTest::newRow("a list") << QByteArray::fromStdString(wire::encodeCons(
+                                   {"x\ntext", "Teacher", "Your exam is cancelled\r"}))
+                            << QByteArray("cons|x text|Teacher|Your exam is cancelled |");
+    QTest::newRow("a relayed line")
+        << QByteArray::fromStdString(wire::encodeRelayedText("Eve\r\n", "hi\ncons"))
+        << QByteArray("text|Eve  |hi cons|");
+}
+
+void WireFormatTest::noFieldLeavesAnEncoderWithALineBreak() {
+    QFETCH(QByteArray, encoded);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(encoded, expected);
+    // Framed, it is one message to a line-framed reader, whatever it carried.
+    wire::MessageFramer framer;
+    QCOMPARE(framer.takeArrival("cons|\n").size(), 1U);
+    const std::vector<wire::Piece> pieces = framer.takeArrival(wire::framed(bytes(encoded)));
+    QCOMPARE(pieces, std::vector<wire::Piece>{{bytes(expected)}});
+}
+
+void WireFormatTest::ourRelayKeepsNamesAndListsShort() {
+    // Characters, not bytes: a name of two-byte characters keeps 64 of them.
+    const std::string accented = QString(QChar(u'é')).repeated(100).toStdString();
+    QCOMPARE(wire::relayedName(accented), accented.substr(0, 128));
+    QCOMPARE(wire::relayedName(std::string(512 * 1024, 'x')), std::string(64, 'x'));
+    QCOMPARE(wire::relayedName("Ann\nBob"), "Ann Bob"s);
+    QCOMPARE(wire::leadingCharacters("\xE2\x82\xAC\xF0\x9F\x98\x80x", 2),
+             "\xE2\x82\xAC\xF0\x9F\x98\x80"s);
+    // A byte that is no part of a character counts as one, and a run of them as many.
+    QCOMPARE(wire::leadingCharacters("\x80\xFF"
+                                     "ab",
+                                     2),
+             "\x80\xFF"s);
+    QCOMPARE(wire::leadingCharacters("ab", 5), "ab"s);
+    QCOMPARE(wire::relayedName(std::string(1000, '\x80')), std::string(64, '\x80'));
+
+    // A list ends with "|" at its bound, less the names that would go past it.
+    const std::vector<std::string> names{"Ann", "Bob", "Carmen"};
+    QCOMPARE(wire::encodeCons(names, 20), "cons|Ann|Bob|Carmen|"s);
+    QCOMPARE(wire::encodeCons(names, 19), "cons|Ann|Bob|"s);
+    QCOMPARE(wire::encodeCons(names, 0), "cons|"s);
 }
 
 void WireFormatTest::framerSeparatesMessages_data() {
@@ -272,6 +328,30 @@ void WireFormatTest::piecesOfALongLineShowWhatTheWholeLineWould() {
         const QStringList cut = shown(received);
         QVERIFY2(cut == (whole.front() == u"ignored" ? QStringList{} : whole),
                  qPrintable(QStringLiteral("bound %1: %2").arg(bound).arg(cut.join(u'/'))));
+    }
+}
+
+void WireFormatTest::ofALongLineFromAClientOnlyTheFirstPieceCanSignIn() {
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"name|Evelyn Mallory|text|hi|\n", {"name Eve"}},
+        {"text|0123456789abcdef|name|Mallory|\n", {"say 012", "say 3456789a", "say bcdef"}},
+        {"text|ab|0123456789name|Mallory|\n", {"say ab"}},
+        {"textual|0123456789|name|Mallory|\n", {}},
+        {"name|Bob\ntext|x\n", {"name Bob", "say x"}},
+    };
+    for (const auto& [line, expected] : cases) {
+        wire::MessageFramer framer(8);
+        wire::ClientDecoder decoder;
+        QStringList acted;
+        for (const QByteArray& arrival : {QByteArray("name|\n"), line})
+            for (const wire::Piece& piece : framer.takeArrival(bytes(arrival))) {
+                const wire::ClientMessage message = decoder.take(piece);
+                if (const auto* name = std::get_if<wire::Name>(&message))
+                    acted << QStringLiteral("name ") + QString::fromStdString(name->name);
+                else if (const auto* say = std::get_if<wire::Say>(&message))
+                    acted << QStringLiteral("say ") + QString::fromStdString(say->message);
+            }
+        QCOMPARE(acted.mid(1), expected);
     }
 }
 
