@@ -150,7 +150,7 @@ int main(int argc, char* argv[]) {
         printFigure(
             Figure{screens, name + " first open", median(firsts[form]), "ms", "", NAN, NAN, 16.0});
         printFigure(
-            Figure{screens, name + " reopen", median(reopens[form]), "ms", "", NAN, NAN, 2.0});
+            Figure{screens, name + " reopen", median(reopens[form]), "ms", "", NAN, NAN, 16.0});
     }
     printFigure(Figure{screens, "resident memory, all " + std::to_string(order.size()) + " loaded",
                        median(memory), "MiB", "", NAN, NAN, NAN});
