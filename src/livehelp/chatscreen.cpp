@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ namespace {
 const QString disconnectedWord = QStringLiteral("Disconnected");
 const QString connectedWord = QStringLiteral("Connected");
 const QString hubForm = QStringLiteral("frmHomeworkMain");
+// Marks the first line of each log entry, so the oldest can be found and taken out whole.
+constexpr int entryStart = 1;
+const QString cutMark = QStringLiteral(" [… the rest of this message is too long to show]");
 
 QLabel* colouredLabel(const QString& name, const QString& text, const QColor& background,
                       QWidget* parent) {
@@ -48,6 +53,15 @@ QGroupBox* framed(const QString& name, const QString& caption, QWidget* content,
     content->setParent(frame);
     content->setAccessibleName(caption);
     return frame;
+}
+
+QString shownName(const QString& name) {
+    if (name.size() <= ChatScreen::longestNameShown)
+        return name;
+    qsizetype cut = ChatScreen::longestNameShown;
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut) + u'…';
 }
 
 // Inserts `text` at `at`, in paragraphs the log lays out quickly however long it is.
@@ -157,10 +171,10 @@ void ChatScreen::followSession() {
     connect(m_session, &ChatSession::signedIn, this,
             [this] { m_listHeading->setText(QStringLiteral("ONLINE")); });
     connect(m_session, &ChatSession::peopleListed, this, &ChatScreen::showPeople);
-    connect(m_session, &ChatSession::morePeopleListed, m_people, &QListWidget::addItems);
+    connect(m_session, &ChatSession::morePeopleListed, this, &ChatScreen::showMorePeople);
     connect(m_session, &ChatSession::messageReceived, this,
             [this](const QString& sender, const QString& message) {
-                m_serverMessageEnd = appendLogEntry(sender, message);
+                m_serverMessageLine = appendLogEntry(sender, message);
             });
     connect(m_session, &ChatSession::messageContinued, this, &ChatScreen::continueServerMessage);
 }
@@ -189,17 +203,43 @@ void ChatScreen::endSession() {
     catalogue().hide(formName());
 }
 
-void ChatScreen::takeArrival(const QByteArray& data) {
-    m_session->takeArrival(data);
-}
-
 void ChatScreen::showPeople(const QStringList& names) {
     m_people->clear();
-    m_people->addItems(names);
+    m_morePeople = nullptr;
+    m_peopleListed = 0;
+    showMorePeople(names);
+}
+
+void ChatScreen::showMorePeople(const QStringList& names) {
+    const qsizetype room = std::max(qsizetype{0}, maximumPeopleShown - m_peopleListed);
+    for (const QString& name : names.mid(0, room))
+        m_people->addItem(shownName(name));
+    m_peopleListed += names.size();
+    if (m_peopleListed <= maximumPeopleShown)
+        return;
+    if (!m_morePeople) {
+        // A line about the list, not a name: it cannot be chosen.
+        m_morePeople = new QListWidgetItem(m_people);
+        m_morePeople->setFlags(Qt::NoItemFlags);
+    }
+    m_morePeople->setText(
+        QStringLiteral("… and %1 more")
+            .arg(QLocale(QLocale::English).toString(m_peopleListed - maximumPeopleShown)));
 }
 
 void ChatScreen::continueServerMessage(const QString& more) {
-    insertBounded(m_serverMessageEnd, more);
+    if (m_serverMessageLine.isNull())
+        return;
+    QTextCursor end = m_serverMessageLine;
+    end.movePosition(QTextCursor::EndOfBlock);
+    insertBounded(end, more);
+    m_serverMessageLine = QTextCursor(end.block());
+    keepLogBounded();
+    if (!m_serverMessageLine.isNull() && logIsOverBudget()) {
+        // Only this message is left, and it has outgrown the log.
+        end.insertText(cutMark);
+        m_serverMessageLine = QTextCursor();
+    }
     m_log->ensureCursorVisible();
 }
 
@@ -229,13 +269,53 @@ QTextCursor ChatScreen::appendLogEntry(const QString& sender, const QString& mes
     // in paragraphs the box can lay out without holding the window still.
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
+    const int start = end.position();
     insertBounded(end, QStringLiteral("-=") + sender + QStringLiteral("=-\r\n") + message +
                            QStringLiteral("\r\n"));
+    m_log->document()->findBlock(start).setUserState(entryStart);
+    ++m_logEntries;
+    keepLogBounded();
     m_log->setTextCursor(end);
     m_log->ensureCursorVisible();
-    // Before the line break that ends the entry: text inserted there stays in the entry.
-    end.movePosition(QTextCursor::PreviousCharacter);
-    return end;
+    // The start of the entry's last line, whose end is where more of the message goes. Not
+    // a cursor at that end: placing one there makes the box shape the line's text and keep
+    // it, which for every entry of a full log comes to tens of megabytes.
+    return QTextCursor(end.block().previous());
+}
+
+bool ChatScreen::logIsOverBudget() const {
+    const QTextDocument* log = m_log->document();
+    return m_logEntries > maximumLogEntries ||
+           log->characterCount() + lineWeight * log->blockCount() > logCharacterBudget;
+}
+
+void ChatScreen::keepLogBounded() {
+    while (logIsOverBudget() && dropOldestEntry()) {
+    }
+}
+
+// Takes out everything before the second entry: the oldest entry, and whatever the student
+// may have typed above it. False when fewer than two entries are left. The student may
+// have deleted entries by hand: then the count is set right when the log has fewer than
+// two, and until then the log keeps fewer entries than it could, never more.
+bool ChatScreen::dropOldestEntry() {
+    QTextBlock second = m_log->document()->firstBlock();
+    int starts = 0;
+    for (; second.isValid(); second = second.next()) {
+        if (second.userState() == entryStart && ++starts == 2)
+            break;
+    }
+    if (!second.isValid()) {
+        m_logEntries = starts;
+        return false;
+    }
+    if (!m_serverMessageLine.isNull() && m_serverMessageLine.position() < second.position())
+        m_serverMessageLine = QTextCursor();
+    QTextCursor oldest(m_log->document());
+    oldest.setPosition(second.position(), QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
+    --m_logEntries;
+    return true;
 }
 
 void ChatScreen::showState(ChatSession::State state) {

@@ -2,13 +2,23 @@
 
 #include "livehelp/wireformat.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <utility>
 
 namespace norq {
 namespace {
+
+// Long enough to report many messages, short enough that a key typed meanwhile shows at once.
+constexpr qint64 sliceMilliseconds = 10;
+// What the socket holds unread at most, so that a flood waits outside this process. It is
+// also the longest arrival, and so the longest message of a server that does not frame its
+// messages, which is handled in one go: anything longer is taken as more than one. A framed
+// server's first line is read whole up to this length (the relay's lists stay far below).
+constexpr qint64 readBufferBytes = qint64{256} * 1024;
 
 QStringList fromWire(const std::vector<std::string>& names) {
     QStringList list;
@@ -25,12 +35,21 @@ ChatSession::ChatSession(std::uint16_t serverPort, std::function<void()> yieldTo
     : QObject(parent)
     , m_serverPort(serverPort)
     , m_yieldToPendingEvents(std::move(yieldToPendingEvents))
-    , m_socket(new QTcpSocket(this)) {
+    , m_socket(new QTcpSocket(this))
+    , m_nextSlice(new QTimer(this)) {
     m_socket->setObjectName(QStringLiteral("sock"));
+    m_socket->setReadBufferSize(readBufferBytes);
+    m_nextSlice->setSingleShot(true);
+    m_nextSlice->setInterval(0);
     connect(m_socket, &QTcpSocket::connected, this, &ChatSession::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &ChatSession::onServerClosed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &ChatSession::onSocketError);
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] { takeArrival(m_socket->readAll()); });
+    // While a slice is due, it reads what has come meanwhile itself, after what waits.
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+        if (!m_nextSlice->isActive())
+            handleArrivals();
+    });
+    connect(m_nextSlice, &QTimer::timeout, this, &ChatSession::handleArrivals);
 }
 
 ChatSession::~ChatSession() {
@@ -64,10 +83,15 @@ void ChatSession::close() {
 
 void ChatSession::abandon() {
     m_socket->disconnect(this);
+    m_nextSlice->stop();
+    m_waiting.clear();
     m_socket->abort();
 }
 
 void ChatSession::closeConnection() {
+    m_nextSlice->stop();
+    m_waiting.clear();
+    m_closedByServer = false;
     // Hand what is still queued to the system before the socket closes, and close at once
     // so that a new connection can start right away.
     if (m_socket->state() == QAbstractSocket::ConnectedState)
@@ -89,9 +113,9 @@ void ChatSession::onConnected() {
 }
 
 void ChatSession::onServerClosed() {
-    for (const wire::Piece& piece : m_framer.takeEnd())
-        act(m_decoder.take(piece));
-    emit stateChanged(State::Disconnected);
+    // What the server sent before it closed may still wait, in the socket or here.
+    m_closedByServer = true;
+    handleArrivals();
 }
 
 void ChatSession::onSocketError() {
@@ -100,10 +124,41 @@ void ChatSession::onSocketError() {
         emit failed(m_socket->errorString());
 }
 
-void ChatSession::takeArrival(const QByteArray& data) {
-    for (const wire::Piece& piece :
-         m_framer.takeArrival(std::string_view(data.constData(), std::size_t(data.size()))))
+void ChatSession::handleArrivals() {
+    // A receiver that handles pending events must not start a slice inside this one.
+    if (m_inSlice)
+        return;
+    m_inSlice = true;
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        if (m_waiting.empty()) {
+            // All the socket holds is one arrival: one message, for a server that does not
+            // frame its messages.
+            const QByteArray arrival = m_socket->readAll();
+            if (arrival.isEmpty())
+                break;
+            for (wire::Piece& piece : m_framer.takeArrival(
+                     std::string_view(arrival.constData(), std::size_t(arrival.size()))))
+                m_waiting.push_back(std::move(piece));
+            continue;
+        }
+        const wire::Piece piece = std::move(m_waiting.front());
+        m_waiting.pop_front();
         act(m_decoder.take(piece));
+        if (slice.hasExpired(sliceMilliseconds)) {
+            m_inSlice = false;
+            m_nextSlice->start();
+            return;
+        }
+    }
+    m_inSlice = false;
+    if (m_closedByServer) {
+        m_closedByServer = false;
+        for (const wire::Piece& piece : m_framer.takeEnd())
+            act(m_decoder.take(piece));
+        emit stateChanged(State::Disconnected);
+    }
 }
 
 void ChatSession::act(const wire::Received& received) {

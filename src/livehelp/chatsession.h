@@ -6,6 +6,13 @@
 // connection stands and what the server sent. ChatScreen (chatscreen.h) only shows those
 // signals and hands on what the user does, so this part needs no widgets and is tested on
 // its own. The wire format itself is wireformat.h, messageframer.h and serverdecoder.h.
+//
+// What arrives is handled in slices, so that a server sending without pause cannot hold the
+// window still: a slice reads what the socket holds, frames it, and reports message after
+// message until about ten milliseconds have passed; then it hands control back to the event
+// loop (typed keys, painting) and the next slice goes on from where it stopped, in the same
+// order. While messages wait their turn, nothing more is read, so a flood waits in the
+// system's buffers, and the server's, rather than in this process.
 
 #include "livehelp/messageframer.h"
 #include "livehelp/serverdecoder.h"
@@ -15,9 +22,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 class QTcpSocket;
+class QTimer;
 
 namespace norq {
 
@@ -37,17 +46,17 @@ public:
 
     // The name a sign-in sends, read when it is sent, after the yield.
     void setUserName(const QString& name);
-    // Closes whatever connection there is and starts one to `host`.
+    // Closes whatever connection there is and starts one to `host`. Closing drops what the
+    // old connection sent that has not been reported yet.
     void connectTo(const QString& host);
     // One line the user said; without a connection it goes nowhere.
     void say(const QString& line);
-    // Closes at once, after handing what is still queued to the system.
+    // Closes at once, after handing what is still queued to the system; what the server
+    // sent that has not been reported yet is dropped.
     void close();
     // Closes at once, dropping what is queued, and reports nothing from then on: for a
     // window that is going away.
     void abandon();
-    // One arrival of data from the server, as the socket delivers it.
-    void takeArrival(const QByteArray& data);
 
 signals:
     void stateChanged(norq::ChatSession::State state);
@@ -70,6 +79,7 @@ private:
     void onServerClosed();
     void onSocketError();
     void send(const std::string& message);
+    void handleArrivals();
     void act(const wire::Received& received);
 
     std::uint16_t m_serverPort;
@@ -77,6 +87,13 @@ private:
     QTcpSocket* m_socket;
     wire::MessageFramer m_framer;
     wire::ServerDecoder m_decoder;
+    // Framed but not reported yet, in the order they came.
+    std::deque<wire::Piece> m_waiting;
+    // Starts the next slice once pending events have been handled.
+    QTimer* m_nextSlice;
+    bool m_inSlice = false;
+    // The server closed the connection; it is reported once what it sent before has been.
+    bool m_closedByServer = false;
     QString m_userName;
     // Counts connection attempts, so a connection replaced during the sign-in yield is
     // not signed in by the handler of the old one.

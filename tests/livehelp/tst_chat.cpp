@@ -310,8 +310,9 @@ void ChatTest::aListOrMessageLongerThanTheFramerHoldsArrivesWhole() {
         list += names.back().toUtf8() + '|';
     }
     server.send(0, list + "\n");
-    QTRY_COMPARE(window.people().size(), names.size());
-    QCOMPARE(window.people(), names);
+    // The first thousand names in order, and a line counting the rest.
+    const QStringList shown = names.mid(0, 1000) << QStringLiteral("… and 9,000 more");
+    QTRY_COMPARE(window.people(), shown);
 
     const QString message = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
                                               "e \xF0\x9F\x98\x80 and more, ")
@@ -330,7 +331,7 @@ void ChatTest::aListOrMessageLongerThanTheFramerHoldsArrivesWhole() {
     QTRY_COMPARE(window.log().remove(u'\n').size(), expected.size());
     QVERIFY(window.log().remove(u'\n') == expected);
     QVERIFY(window.log().endsWith(QStringLiteral("\n-=Guest=-\nmeanwhile\n")));
-    QCOMPARE(window.people(), names);
+    QCOMPARE(window.people(), shown);
 }
 
 void ChatTest::disconnectEndAndTheCloseBoxCloseTheConnection() {

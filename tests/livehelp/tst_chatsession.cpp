@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -105,6 +107,17 @@ QByteArray studentList(int count, QStringList& names) {
     return list + '\n';
 }
 
+// Lines "text|A|1|" to "text|A|<count>|", framed, in one send; and what a Client records for
+// them.
+QByteArray floodOfLines(int count, QStringList& reported) {
+    QByteArray flood;
+    for (int n = 1; n <= count; ++n) {
+        flood += "text|A|" + QByteArray::number(n) + "|\n";
+        reported << QStringLiteral("message A: %1").arg(n);
+    }
+    return flood;
+}
+
 } // namespace
 
 class ChatSessionTest : public QObject {
@@ -117,6 +130,8 @@ private slots:
     void theServerClosingHandsOnTheUnendedRestAndTheNextConnectionStartsAfresh();
     void closeHandsOnWhatIsQueuedAndAbandonReportsNothing();
     void aRefusedConnectionIsReportedAsAFailure();
+    void aFloodIsReportedInOrderWithPendingEventsHandledBetween();
+    void closingDuringAFloodReportsNothingMoreOfIt();
 };
 
 void ChatSessionTest::signsInOnceAfterTheYieldWithTheNameAsItIsThen() {
@@ -241,6 +256,51 @@ void ChatSessionTest::aRefusedConnectionIsReportedAsAFailure() {
                  client.events.last().contains(QStringLiteral("refused"), Qt::CaseInsensitive),
              qPrintable(client.events.last()));
     QCOMPARE(client.yields, 0);
+}
+
+void ChatSessionTest::aFloodIsReportedInOrderWithPendingEventsHandledBetween() {
+    ScriptedServer server;
+    Client client(server.port());
+    QVERIFY(signInToAFramingServer(client, server));
+    // A slow receiver: each message costs it a millisecond until the event loop has had a
+    // turn, which the first message asks for.
+    bool loopHadATurn = false;
+    QObject context;
+    QObject::connect(&client.session, &ChatSession::messageReceived, &context, [&] {
+        if (client.events.size() == 1)
+            QTimer::singleShot(0, &context, [&] {
+                loopHadATurn = true;
+                client.events << QStringLiteral("event loop");
+            });
+        if (!loopHadATurn)
+            QThread::msleep(1);
+    });
+    QStringList expected;
+    server.send(0, floodOfLines(20000, expected));
+    server.close(0);
+    QTRY_VERIFY_WITH_TIMEOUT(client.events.endsWith(QStringLiteral("state Disconnected")), 60000);
+
+    // The loop had its turn after a few messages, not after all that had arrived at once.
+    const qsizetype turn = client.events.indexOf(QStringLiteral("event loop"));
+    QVERIFY2(turn > 0 && turn < 1000, qPrintable(QString::number(turn)));
+    client.events.removeAt(turn);
+    QCOMPARE(client.events, expected << QStringLiteral("state Disconnected"));
+}
+
+void ChatSessionTest::closingDuringAFloodReportsNothingMoreOfIt() {
+    ScriptedServer server;
+    Client client(server.port());
+    QVERIFY(signInToAFramingServer(client, server));
+    QObject context;
+    QObject::connect(&client.session, &ChatSession::messageReceived, &context,
+                     [&client] { client.session.close(); });
+    QStringList flood;
+    server.send(0, floodOfLines(20000, flood));
+    QVERIFY(server.waitUntilClosedByClient(0));
+    QTest::qWait(100);
+    QCOMPARE(client.events.first(), QStringLiteral("message A: 1"));
+    QVERIFY(client.events.endsWith(QStringLiteral("state Disconnected")));
+    QCOMPARE(client.events.filter(QStringLiteral("message")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(ChatSessionTest)
