@@ -10,6 +10,7 @@
 #include "documents/documentloader.h"
 #include "documents/textdocument.h"
 #include "elements/elementstore.h"
+#include "livehelp/chatscreen.h"
 #include "livehelp/registration.h"
 #include "shell/boundedparagraphs.h"
 #include "shell/readingpage.h"
@@ -494,9 +495,14 @@ void HostileInputsTest::hostileChatServersLeaveTheWindowUsable() {
                              30000);
     qInfo("the window caught up after %lld ms", clock.elapsed());
 
-    // Nothing shown before was lost, and the log is text: no NUL.
+    // Nothing shown before was lost, and the log is text: no NUL. An endless stream says
+    // more than the log keeps: there the oldest entries have left from the top, and the
+    // log holds no more entries than its bound.
     const QString text = log->toPlainText();
-    QVERIFY(text.startsWith(QStringLiteral("-=Before=-\nfirst line\n")));
+    if (server == u"endless stream")
+        QVERIFY(text.count(QStringLiteral("-=")) <= norq::ChatScreen::maximumLogEntries);
+    else
+        QVERIFY(text.startsWith(QStringLiteral("-=Before=-\nfirst line\n")));
     QVERIFY(!text.contains(QChar(0)));
     if (!wholeLog.isEmpty())
         QVERIFY(QString(text).remove(u'\n') == wholeLog);
