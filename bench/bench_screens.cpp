@@ -12,10 +12,10 @@
 #include "app/everyscreen.h"
 #include "app/startupprobe.h"
 #include "benchtable.h"
+#include "hub/splashscreen.h"
 #include "platform/qtruntimeservices.h"
 #include "shell/screen.h"
 #include "shell/screencatalogue.h"
-#include "hub/splashscreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "calculators/registration.h"
 #include "calculators/physicsmainscreen.h"
+#include "calculators/registration.h"
 #include "shell/commoncommands.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"

@@ -97,7 +97,8 @@ void NavigationTest::theCloseBoxUnloadsWithoutAsking() {
     ShellFixture shell;
     auto& catalogue = shell.catalogue();
     catalogue.registerScreen(QStringLiteral("Asking"), [](ScreenCatalogue& c) {
-        return new AskingScreen(QStringLiteral("Asking"), QuitQuestion::AreYouSureYouWishTooExit, c);
+        return new AskingScreen(QStringLiteral("Asking"), QuitQuestion::AreYouSureYouWishTooExit,
+                                c);
     });
     catalogue.show(QStringLiteral("frmHomeworkMain"));
     catalogue.show(QStringLiteral("Asking"));
@@ -111,11 +112,12 @@ void NavigationTest::quitQuestionsAskExactlyAndNoChangesNothing_data() {
     QTest::addColumn<int>("question");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    QTest::newRow("wish too exit") << int(QuitQuestion::AreYouSureYouWishTooExit) << "Are You Sure You Wish Too Exit ?"
-                               << "Quit";
+    QTest::newRow("wish too exit")
+        << int(QuitQuestion::AreYouSureYouWishTooExit) << "Are You Sure You Wish Too Exit ?"
+        << "Quit";
     QTest::newRow("want to quit") << int(QuitQuestion::AreYouSureThatYouWantToQuit)
-                               << "Are you sure that you want to quit?"
-                               << "Quit?";
+                                  << "Are you sure that you want to quit?"
+                                  << "Quit?";
 }
 
 void NavigationTest::quitQuestionsAskExactlyAndNoChangesNothing() {

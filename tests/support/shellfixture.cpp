@@ -1,7 +1,7 @@
 #include "support/shellfixture.h"
 
-#include "shell/screen.h"
 #include "hub/registration.h"
+#include "shell/screen.h"
 
 #include <QLineEdit>
 
