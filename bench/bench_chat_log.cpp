@@ -4,8 +4,10 @@
 // student typing on would. Reported: how long a key press waits before it reaches the box
 // (the 99th percentile and the median), how far the process's resident memory grows above
 // what it was before the flood, and how long the window takes to show the last message.
+// With a run length, each message is instead one word of that many letters, which the
+// log shows whole by wrapping anywhere.
 //
-// Usage: bench_chat_log [messages, default 100000]
+// Usage: bench_chat_log [messages, default 100000] [run length, default none]
 
 #include "app/startupprobe.h"
 #include "benchtable.h"
@@ -42,8 +44,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto keyInterval = std::chrono::milliseconds(5);
 
-QByteArray floodLine(int n) {
-    return "text|Tutor|Message " + QByteArray::number(n) +
+QByteArray floodLine(int n, int runLength) {
+    const QByteArray number = QByteArray::number(n);
+    if (runLength > 0)
+        return "text|Tutor|" + number +
+               QByteArray(std::max(0, runLength - int(number.size())), 'x') + "|\n";
+    return "text|Tutor|Message " + number +
            ": the answer to question four is in chapter two, page eleven.|\n";
 }
 
@@ -51,8 +57,8 @@ QByteArray floodLine(int n) {
 // the client takes it as a framed peer before the flood begins.
 class FloodServer {
 public:
-    explicit FloodServer(int messages)
-        : m_thread([this, messages] { run(messages); }) {}
+    FloodServer(int messages, int runLength)
+        : m_thread([this, messages, runLength] { run(messages, runLength); }) {}
     ~FloodServer() {
         if (!m_started)
             m_go.set_value(); // so that a server still waiting for it comes to its end
@@ -69,7 +75,7 @@ public:
     }
 
 private:
-    void run(int messages) {
+    void run(int messages, int runLength) {
         QTcpServer server;
         const bool listening = server.listen(QHostAddress::LocalHost, 0);
         m_port.set_value(listening ? server.serverPort() : 0);
@@ -87,7 +93,7 @@ private:
             }
         };
         for (int n = 1; n <= messages; ++n) {
-            chunk += floodLine(n);
+            chunk += floodLine(n, runLength);
             if (chunk.size() >= 64 * 1024)
                 sendChunk();
         }
@@ -197,8 +203,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int messages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const int runLength = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
 
-    FloodServer server(messages);
+    FloodServer server(messages, runLength);
     norq::ScriptedRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
     norq::registerLiveHelpScreens(catalogue, server.port());
@@ -218,7 +225,7 @@ int main(int argc, char* argv[]) {
 
     Typist typist(*typed);
     const QString lastMessage =
-        QString::fromLatin1(floodLine(messages).split('|').at(2)); // the message field
+        QString::fromLatin1(floodLine(messages, runLength).split('|').at(2)); // the message
     QElapsedTimer flood;
     flood.start();
     typist.start();
@@ -233,7 +240,9 @@ int main(int argc, char* argv[]) {
     handleEventsUntil([&typist] { return typist.arrived() == typist.pressed(); }, 30000);
     const long long peakKiB = std::max(typist.peakKiB(), norq::residentKibibytes());
 
-    const std::string flooded = ", " + std::to_string(messages) + "-message flood";
+    const std::string flooded =
+        ", " + std::to_string(messages) + "-message flood" +
+        (runLength > 0 ? " of " + std::to_string(runLength) + "-letter words" : "");
     auto print = [&flooded](const char* what, double value, const char* unit, double target) {
         norq::bench::printFigure(norq::bench::Figure{.benchmark = "chat",
                                                      .what = what + flooded,
@@ -246,7 +255,9 @@ int main(int argc, char* argv[]) {
     };
     print("typed-key wait p99", percentile(typist.waitsMs(), 0.99), "ms", 100);
     print("typed-key wait p50", percentile(typist.waitsMs(), 0.5), "ms", NAN);
-    print("resident memory growth (peak)", double(peakKiB - beforeKiB) / 1024.0, "MiB", 50);
+    // The memory target is for talk; long words fill the log's character budget instead.
+    print("resident memory growth (peak)", double(peakKiB - beforeKiB) / 1024.0, "MiB",
+          runLength > 0 ? NAN : 50);
     print("until the last message shows", floodMs, "ms", NAN);
     const bool allTyped = typed->text().size() == typist.pressed();
     if (!shown || !allTyped)

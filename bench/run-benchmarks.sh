@@ -14,3 +14,4 @@ export QT_LOGGING_RULES="qt.qpa.*=false"
 "$bin/bench_document_loader"
 "$bin/bench_element_lookup" "$bin/Elements.mdb"
 "$bin/bench_chat_log"
+"$bin/bench_chat_log" 300 60000

@@ -64,10 +64,18 @@ QString shownName(const QString& name) {
     return name.left(cut) + u'…';
 }
 
-// Inserts `text` at `at`, in paragraphs the log lays out quickly however long it is.
-void insertBounded(QTextCursor& at, const QString& text) {
+// Inserts `text` at `at` in `log`, in paragraphs the log lays out quickly however long it
+// is. The first run without a blank too long to wrap at word boundaries quickly makes the
+// log wrap anywhere from then on, so that runs are shown whole, as they were sent.
+void insertBounded(QPlainTextEdit* log, QTextCursor& at, const QString& text) {
     const QString paragraph = at.block().text().left(at.positionInBlock());
-    at.insertText(withBoundedParagraphs(text, paragraph));
+    if (log->wordWrapMode() != QTextOption::WrapAnywhere &&
+        wrapToShow(text, paragraph) == LineWrap::Anywhere)
+        log->setWordWrapMode(QTextOption::WrapAnywhere);
+    const LineWrap wrap = log->wordWrapMode() == QTextOption::WrapAnywhere
+                              ? LineWrap::Anywhere
+                              : LineWrap::AtWordBoundaries;
+    at.insertText(withBoundedParagraphs(text, paragraph, wrap));
 }
 
 } // namespace
@@ -232,7 +240,7 @@ void ChatScreen::continueServerMessage(const QString& more) {
         return;
     QTextCursor end = m_serverMessageLine;
     end.movePosition(QTextCursor::EndOfBlock);
-    insertBounded(end, more);
+    insertBounded(m_log, end, more);
     m_serverMessageLine = QTextCursor(end.block());
     keepLogBounded();
     if (!m_serverMessageLine.isNull() && logIsOverBudget()) {
@@ -270,8 +278,9 @@ QTextCursor ChatScreen::appendLogEntry(const QString& sender, const QString& mes
     QTextCursor end(m_log->document());
     end.movePosition(QTextCursor::End);
     const int start = end.position();
-    insertBounded(end, QStringLiteral("-=") + sender + QStringLiteral("=-\r\n") + message +
-                           QStringLiteral("\r\n"));
+    insertBounded(m_log, end,
+                  QStringLiteral("-=") + sender + QStringLiteral("=-\r\n") + message +
+                      QStringLiteral("\r\n"));
     m_log->document()->findBlock(start).setUserState(entryStart);
     ++m_logEntries;
     keepLogBounded();

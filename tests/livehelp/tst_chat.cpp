@@ -1,6 +1,7 @@
 #include "livehelp/chatrelay.h"
 #include "livehelp/registration.h"
 #include "scriptedserver.h"
+#include "shell/boundedparagraphs.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
@@ -94,6 +95,8 @@ private slots:
     void backAndLiveHelpAgainShowTheSameWindowLogAndConnection();
     void serverMarkupShowsLiterally();
     void aListOrMessageLongerThanTheFramerHoldsArrivesWhole();
+    void aMessageWithoutBlanksIsShownAsSent_data();
+    void aMessageWithoutBlanksIsShownAsSent();
     void disconnectEndAndTheCloseBoxCloseTheConnection();
     void twoWindowsTalkThroughTheRelay();
     void theRelayPassesOnALongLineWholeAndObeysNoCommandInIt();
@@ -332,6 +335,35 @@ void ChatTest::aListOrMessageLongerThanTheFramerHoldsArrivesWhole() {
     QVERIFY(window.log().remove(u'\n') == expected);
     QVERIFY(window.log().endsWith(QStringLiteral("\n-=Guest=-\nmeanwhile\n")));
     QCOMPARE(window.people(), shown);
+}
+
+void ChatTest::aMessageWithoutBlanksIsShownAsSent_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QTextOption::WrapMode>("wrap");
+    const auto run = [](qsizetype length) { return QString(length, u'x'); };
+    QTest::newRow("prose") << QStringLiteral("Is the answer 42? ").repeated(300)
+                           << QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // Before: a line feed after 4,096 characters.
+    QTest::newRow("a run of 5,000") << run(5000) << QTextOption::WrapAnywhere;
+    QTest::newRow("a run of 64 Ki in prose")
+        << QStringLiteral("see ") + run(norq::longestUnbrokenRun - 8) + QStringLiteral(" ok")
+        << QTextOption::WrapAnywhere;
+}
+
+void ChatTest::aMessageWithoutBlanksIsShownAsSent() {
+    QFETCH(QString, message);
+    QFETCH(QTextOption::WrapMode, wrap);
+    ScriptedServer server;
+    ChatWindow window(server.port());
+    QVERIFY(signIn(window, server, 0));
+    server.send(0, "text|Tutor|" + message.toUtf8() + "|\n");
+    const QString expected = QStringLiteral("-=Tutor=-\n") + message + u'\n';
+    QTRY_COMPARE(window.log().size(), expected.size());
+    QVERIFY(window.log() == expected);
+    QCOMPARE(window.logBox()->wordWrapMode(), wrap);
+    // What comes later wraps as the log now does, and is shown as sent too.
+    window.say(QStringLiteral("thanks"));
+    QVERIFY(window.log() == expected + QStringLiteral("-=Guest=-\nthanks\n"));
 }
 
 void ChatTest::disconnectEndAndTheCloseBoxCloseTheConnection() {
