@@ -5,9 +5,10 @@
 // (the 99th percentile and the median), how far the process's resident memory grows above
 // what it was before the flood, and how long the window takes to show the last message.
 // With a run length, each message is instead one word of that many letters, which the
-// log shows whole by wrapping anywhere.
+// log shows whole by wrapping anywhere. With a number of names, the flood begins with one
+// People Online list of that many names.
 //
-// Usage: bench_chat_log [messages, default 100000] [run length, default none]
+// Usage: bench_chat_log [messages, default 100000] [run length, default none] [names]
 
 #include "app/startupprobe.h"
 #include "benchtable.h"
@@ -57,8 +58,13 @@ QByteArray floodLine(int n, int runLength) {
 // the client takes it as a framed peer before the flood begins.
 class FloodServer {
 public:
-    FloodServer(int messages, int runLength)
-        : m_thread([this, messages, runLength] { run(messages, runLength); }) {}
+    struct Flood {
+        int messages = 0;
+        int runLength = 0;
+        int names = 0;
+    };
+    explicit FloodServer(Flood flood)
+        : m_thread([this, flood] { run(flood); }) {}
     ~FloodServer() {
         if (!m_started)
             m_go.set_value(); // so that a server still waiting for it comes to its end
@@ -75,7 +81,7 @@ public:
     }
 
 private:
-    void run(int messages, int runLength) {
+    void run(Flood flood) {
         QTcpServer server;
         const bool listening = server.listen(QHostAddress::LocalHost, 0);
         m_port.set_value(listening ? server.serverPort() : 0);
@@ -92,8 +98,17 @@ private:
             while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(30000)) {
             }
         };
-        for (int n = 1; n <= messages; ++n) {
-            chunk += floodLine(n, runLength);
+        if (flood.names > 0) {
+            chunk += "cons|";
+            for (int n = 1; n <= flood.names; ++n) {
+                chunk += "Student" + QByteArray::number(n) + '|';
+                if (chunk.size() >= 64 * 1024)
+                    sendChunk();
+            }
+            chunk += '\n';
+        }
+        for (int n = 1; n <= flood.messages; ++n) {
+            chunk += floodLine(n, flood.runLength);
             if (chunk.size() >= 64 * 1024)
                 sendChunk();
         }
@@ -204,8 +219,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int messages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     const int runLength = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
+    const int names = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
 
-    FloodServer server(messages, runLength);
+    FloodServer server({.messages = messages, .runLength = runLength, .names = names});
     norq::ScriptedRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
     norq::registerLiveHelpScreens(catalogue, server.port());
@@ -242,7 +258,8 @@ int main(int argc, char* argv[]) {
 
     const std::string flooded =
         ", " + std::to_string(messages) + "-message flood" +
-        (runLength > 0 ? " of " + std::to_string(runLength) + "-letter words" : "");
+        (runLength > 0 ? " of " + std::to_string(runLength) + "-letter words" : "") +
+        (names > 0 ? " after a list of " + std::to_string(names) + " names" : "");
     auto print = [&flooded](const char* what, double value, const char* unit, double target) {
         norq::bench::printFigure(norq::bench::Figure{.benchmark = "chat",
                                                      .what = what + flooded,
@@ -255,9 +272,9 @@ int main(int argc, char* argv[]) {
     };
     print("typed-key wait p99", percentile(typist.waitsMs(), 0.99), "ms", 100);
     print("typed-key wait p50", percentile(typist.waitsMs(), 0.5), "ms", NAN);
-    // The memory target is for talk; long words fill the log's character budget instead.
+    // The memory target is for a flood of talk; long words fill the log's character budget.
     print("resident memory growth (peak)", double(peakKiB - beforeKiB) / 1024.0, "MiB",
-          runLength > 0 ? NAN : 50);
+          runLength > 0 || names > 0 ? NAN : 50);
     print("until the last message shows", floodMs, "ms", NAN);
     const bool allTyped = typed->text().size() == typist.pressed();
     if (!shown || !allTyped)

@@ -15,3 +15,4 @@ export QT_LOGGING_RULES="qt.qpa.*=false"
 "$bin/bench_element_lookup" "$bin/Elements.mdb"
 "$bin/bench_chat_log"
 "$bin/bench_chat_log" 300 60000
+"$bin/bench_chat_log" 1 0 1000000
