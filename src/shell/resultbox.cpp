@@ -64,10 +64,13 @@ public:
         , m_narrowest(box->minimumWidth())
         , m_widest(box->maximumWidth()) {
         box->installEventFilter(this);
-        // A student types with the focus in the box; the program writes a result while the
-        // focus is elsewhere, and then the cursor goes back to the start.
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!m_box->hasFocus())
+        // A box that got its width shows the whole text wherever the cursor is. One squeezed
+        // narrower would scroll to the cursor at the end: when the program writes a text
+        // that does not fit (a student types with the focus in the box), the cursor goes
+        // back to the start.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!m_box->hasFocus() &&
+                boxWidthFor(*m_box, m_box->fontMetrics().horizontalAdvance(text)) > m_box->width())
                 m_box->setCursorPosition(0);
         });
         fit();

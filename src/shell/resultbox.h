@@ -4,9 +4,9 @@
 // a box narrower than its text scrolls to the cursor at the end, so the first characters
 // (often the minus sign) go out of sight. keepWholeResultVisible makes a line edit wide
 // enough for the longest text that conversion writes ("-1.23456789012346E-308"), at the
-// box's current font and again whenever its font or style changes, and puts the cursor back
-// at the start whenever the program sets the text, so even a box squeezed by a small window
-// keeps the start of its text in view.
+// box's current font and again whenever its font or style changes. Where a window too small
+// still squeezes the box, a text the program writes and that does not fit is shown from its
+// start: the cursor goes back there (never while the student types in the box).
 //
 // Call it once, after the box's own width limits are set: it keeps those as the narrowest
 // and widest the box may be, and only grows them where the longest result needs more.
