@@ -1,58 +1,139 @@
 #include "calculation/calculation.h"
 
 #include <cfenv>
+#include <cmath>
 #include <utility>
 
 namespace norq {
+namespace {
+
+// Typed text shown back to the student: quoted, cut short, and with characters that cannot
+// be shown (controls, halves of a pair) replaced, since a box can hold anything.
+QString quoted(QStringView typed) {
+    constexpr qsizetype longest = 24;
+    const QStringView kept = typed.left(longest);
+    QString shown;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar c = kept[i];
+        if (c.isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate()) {
+            shown += kept.sliced(i++, 2);
+        } else {
+            shown += c.isPrint() && !c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
+        }
+    }
+    if (typed.size() > longest)
+        shown += u'…';
+    return u'“' + shown + u'”';
+}
+
+// A value read from a box: its number, or the typed text where no double holds it.
+Term::Writing readWriting(double value, QStringView typed) {
+    if (std::isfinite(value))
+        return numberWriting(value);
+    return {.text = quoted(typed), .binding = Term::Binding::Atom};
+}
+
+QString hintFor(const LeadingNumberRead& read, QStringView typed) {
+    if (read.blank)
+        return QStringLiteral("An empty box counts as 0");
+    const QStringView unused = typed.sliced(read.unusedFrom);
+    const QString note =
+        QStringLiteral("Read %1 from %2")
+            .arg(readWriting(read.value, typed.left(read.unusedFrom)).text, quoted(typed));
+    const bool decimalComma = unused.size() > 1 && unused[0] == u',' && unused[1].isDigit();
+    return decimalComma ? note + QStringLiteral(": write decimals with a point") : note;
+}
+
+} // namespace
 
 Calculation::Calculation(BoxReader read, BoxSymbol symbolOf)
     : m_read(std::move(read))
     , m_symbolOf(std::move(symbolOf)) {}
 
-double Calculation::leading(const QString& box) const {
-    return leadingNumber(m_read(box));
+Term Calculation::leading(const QString& box) {
+    const QString typed = m_read(box);
+    const LeadingNumberRead read = readLeadingNumber(typed);
+    if ((read.blank || read.unusedFrom < typed.size()) && !m_hints.contains(box))
+        m_hints.insert(box, hintFor(read, typed));
+    return {read.value, {.text = m_symbolOf(box)}, readWriting(read.value, typed)};
 }
 
-std::optional<double> Calculation::strict(const QString& box) {
-    const std::optional<double> value = strictNumber(m_read(box));
-    if (!value && m_problem.isEmpty())
+Term Calculation::strict(const QString& box) {
+    const QString typed = m_read(box);
+    const std::optional<double> value = strictNumber(typed);
+    if (value)
+        return {value, {.text = m_symbolOf(box)}, numberWriting(*value)};
+    if (m_problem.isEmpty()) {
         m_problem = QStringLiteral("Type a number into the %1 box.").arg(m_symbolOf(box));
-    return value;
+        m_failure =
+            m_symbolOf(box) + (typed.trimmed().isEmpty() ? QStringLiteral(" is empty")
+                                                         : QStringLiteral(" is not a number"));
+    }
+    return {std::nullopt, {.text = m_symbolOf(box)}, {.text = quoted(typed)}};
 }
 
-std::optional<double> Calculation::checked(double value) {
-    if (!checkPassed(value))
-        return std::nullopt;
-    return value;
+Term Calculation::checked(const Term& term) {
+    return checkPassed(term) ? term : term.withValue(std::nullopt);
 }
 
-std::optional<double> Calculation::throughText(double value) {
-    if (!checkPassed(value))
-        return std::nullopt;
-    return leadingNumber(numberToText(value));
+Term Calculation::throughText(const Term& term) {
+    if (!checkPassed(term))
+        return term.withValue(std::nullopt);
+    return term.withValue(leadingNumber(numberToText(*term.value())));
 }
 
-bool Calculation::checkPassed(double value) {
-    if (m_check.passed(value))
+bool Calculation::checkPassed(const Term& term) {
+    // A term without a value failed earlier, and that failure is the one reported.
+    if (!term.value())
+        return false;
+    if (m_check.passed(*term.value()))
         return true;
     if (m_problem.isEmpty()) {
         // Read the status before anything else can change it.
-        if (std::fetestexcept(FE_DIVBYZERO))
+        if (std::fetestexcept(FE_DIVBYZERO)) {
             m_problem = QStringLiteral("Cannot divide by zero: the divisor is 0.");
-        else if (std::fetestexcept(FE_INVALID))
+            m_failure = QStringLiteral("division by zero");
+        } else if (std::fetestexcept(FE_INVALID)) {
             m_problem = QStringLiteral("The result is undefined (for example 0 divided by 0).");
-        else
+            m_failure = QStringLiteral("undefined result");
+        } else {
             m_problem = QStringLiteral("The result is too large to calculate.");
+            m_failure = QStringLiteral("too large");
+        }
+        m_failedStep = term.symbols().text;
     }
     return false;
 }
 
-Calculation::Outcome Calculation::finish(std::optional<double> result) {
-    if (result && checkPassed(*result))
-        return {numberToText(*result), {}};
-    if (m_problem.isEmpty())
+Calculation::Outcome Calculation::finish(const Term& result, const QString& resultSymbol,
+                                         const QString& unit) {
+    const QString worked = QStringLiteral("%1 = %2 = %3")
+                               .arg(resultSymbol, result.symbols().text, result.values().text);
+    if (checkPassed(result)) {
+        const QString text = numberToText(*result.value());
+        return {.text = text,
+                .problem = {},
+                .worked = worked + QStringLiteral(" = ") + text +
+                          (unit.isEmpty() ? QString() : u' ' + unit)};
+    }
+    if (m_problem.isEmpty()) {
         m_problem = QStringLiteral("The result could not be calculated.");
-    return {std::nullopt, m_problem};
+        m_failure = QStringLiteral("not calculated");
+    }
+    // A step inside the formula is named; the last one is the whole formula.
+    const bool innerStep = !m_failedStep.isEmpty() && m_failedStep != result.symbols().text;
+    return {.text = std::nullopt,
+            .problem = m_problem,
+            .worked = worked + QStringLiteral(": ") + m_failure +
+                      (innerStep ? QStringLiteral(" in ") + m_failedStep : QString())};
+}
+
+QString Calculation::hint(const QStringList& focusOrder) const {
+    for (const QString& box : focusOrder) {
+        if (const auto found = m_hints.constFind(box); found != m_hints.cend())
+            return *found;
+    }
+    return {};
 }
 
 } // namespace norq

@@ -1,5 +1,6 @@
 #include "calculatordefinition.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace norq {
@@ -23,6 +24,18 @@ std::vector<const CalculatorDefinition*> calculatorsListedOn(const QString& list
             listed.push_back(&definition);
     }
     return listed;
+}
+
+QString boxDescription(const QString& symbol, const QString& quantity, const QString& unit) {
+    const QString described = symbol + QStringLiteral(" — ") + quantity;
+    return unit.isEmpty() ? described : described + QStringLiteral(", in ") + unit;
+}
+
+QString workedUnit(const CalculatorDefinition& definition) {
+    const bool everyInputHasOne =
+        std::all_of(definition.inputs.cbegin(), definition.inputs.cend(),
+                    [](const CalculatorInput& input) { return !input.unit.isEmpty(); });
+    return everyInputHasOne ? definition.resultUnit : QString();
 }
 
 QString listCaption(const CalculatorDefinition& definition) {

@@ -31,8 +31,14 @@ struct ListButton {
 struct CalculatorInput {
     QString box;      // Text2 to Text4
     QString symbol;   // as the formula writes it: the box's accessible name
-    QString quantity; // in words: the box's accessible description
+    QString quantity; // in words, for the box's tooltip and accessible description
+    // The SI unit the formula takes it in; empty where the quantity has none (a count, or
+    // a math shape, whose unit is whatever was typed).
+    QString unit = {};
 };
+
+// "v — velocity, in m/s": what a box holds, for its tooltip and accessible description.
+QString boxDescription(const QString& symbol, const QString& quantity, const QString& unit);
 
 struct CalculatorDefinition {
     QString formName;
@@ -42,8 +48,12 @@ struct CalculatorDefinition {
     std::vector<CalculatorInput> inputs;
     QString resultSymbol;
     QString resultQuantity;
-    // The formula's steps in their exact order; nothing when a conversion failed.
-    std::function<std::optional<double>(Calculation&)> compute;
+    // The result's SI unit where it has one; the worked line writes it after the result
+    // only where every input has a unit too.
+    QString resultUnit = {};
+    // The formula's steps in their exact order, in the formula's own order of symbols (the
+    // worked line is written from them); a term without a value when a step failed.
+    std::function<Term(Calculation&)> compute;
     QString parent; // the list screen that opens it and that Back returns to
     ListButton listButton;
     QString backCaption;
@@ -57,6 +67,10 @@ const std::vector<CalculatorDefinition>& calculatorDefinitions();
 
 // The rows a list screen opens, in the order it shows their buttons.
 std::vector<const CalculatorDefinition*> calculatorsListedOn(const QString& listForm);
+
+// The unit the worked line writes after the result: empty unless the result and every
+// input have one.
+QString workedUnit(const CalculatorDefinition& definition);
 
 // The caption of a row's button on its list.
 QString listCaption(const CalculatorDefinition& definition);

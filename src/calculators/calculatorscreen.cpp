@@ -43,6 +43,18 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
     auto* boxes = new FormulaView(definition.boxes, formulaFont(font(), 1.5), central);
     layout->addWidget(boxes);
 
+    // Selectable, so a student can copy the working; Tab reaches it after the result.
+    m_worked = new QLabel(central);
+    m_worked->setObjectName(QStringLiteral("lblWorked"));
+    m_worked->setTextFormat(Qt::PlainText);
+    m_worked->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_worked->setAlignment(Qt::AlignCenter);
+    m_worked->setWordWrap(true);
+    m_worked->setAccessibleName(QStringLiteral("Worked line"));
+    m_worked->setAccessibleDescription(
+        QStringLiteral("The formula with the values as read, and the result"));
+    layout->addWidget(m_worked);
+
     if (!definition.termsOfReference.isEmpty()) {
         auto* terms = new QGroupBox(QStringLiteral("Terms of Reference"), central);
         terms->setObjectName(QStringLiteral("Frame1"));
@@ -72,13 +84,15 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
 
     m_output = findChild<QLineEdit*>(QStringLiteral("Text1"));
     m_output->setAccessibleName(definition.resultSymbol);
-    m_output->setAccessibleDescription(definition.resultQuantity);
+    m_output->setAccessibleDescription(
+        boxDescription(definition.resultSymbol, definition.resultQuantity, definition.resultUnit));
     QWidget* previous = nullptr;
     for (const CalculatorInput& input : definition.inputs) {
         auto* inputBox = findChild<QLineEdit*>(input.box);
         inputBox->setAccessibleName(input.symbol);
-        inputBox->setAccessibleDescription(input.quantity);
-        inputBox->setToolTip(input.quantity);
+        const QString description = boxDescription(input.symbol, input.quantity, input.unit);
+        inputBox->setAccessibleDescription(description);
+        inputBox->setToolTip(description);
         connect(inputBox, &QLineEdit::returnPressed, calculateButton, &QPushButton::click);
         // Tab goes through the inputs in the order the formula names them.
         if (previous)
@@ -88,6 +102,7 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
     setTabOrder(previous, calculateButton);
     setTabOrder(calculateButton, backButton);
     setTabOrder(backButton, m_output);
+    setTabOrder(m_output, m_worked);
     findChild<QLineEdit*>(definition.inputs.front().box)->setFocus();
 
     addCommand(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { unloadThisScreen(); });
@@ -98,13 +113,25 @@ void CalculatorScreen::calculate() {
     Calculation calculation(
         [this](const QString& box) { return findChild<QLineEdit*>(box)->text(); },
         [this](const QString& box) { return symbolOf(box); });
-    const Calculation::Outcome outcome = calculation.finish(m_definition.compute(calculation));
-    if (outcome.text) {
-        m_output->setText(*outcome.text);
-        statusBar()->clearMessage();
-    } else {
+    const Calculation::Outcome outcome = calculation.finish(
+        m_definition.compute(calculation), m_definition.resultSymbol, workedUnit(m_definition));
+    m_worked->setText(outcome.worked);
+    // A screen reader reads the line itself, not what it is for.
+    m_worked->setAccessibleName(outcome.worked);
+    if (!outcome.text) {
+        // Why there is no result matters more than how a box was read.
         statusBar()->showMessage(outcome.problem);
+        return;
     }
+    m_output->setText(*outcome.text);
+    QStringList focusOrder;
+    for (const CalculatorInput& input : m_definition.inputs)
+        focusOrder << input.box;
+    const QString hint = calculation.hint(focusOrder);
+    if (hint.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(hint);
 }
 
 QString CalculatorScreen::symbolOf(const QString& box) const {

@@ -12,16 +12,12 @@ inline QString text(const char16_t* utf16) {
 
 // L(a) × L(b)
 inline auto product(const QString& a, const QString& b) {
-    return [a, b](const Calculation& c) -> std::optional<double> {
-        return c.leading(a) * c.leading(b);
-    };
+    return [a, b](Calculation& c) { return c.leading(a) * c.leading(b); };
 }
 
 // L(a) ÷ L(b)
 inline auto quotient(const QString& a, const QString& b) {
-    return [a, b](const Calculation& c) -> std::optional<double> {
-        return c.leading(a) / c.leading(b);
-    };
+    return [a, b](Calculation& c) { return c.leading(a) / c.leading(b); };
 }
 
 // Text1 "=" a b: the row of a plain product.

@@ -2,7 +2,7 @@
 
 #include "definitionhelpers.h"
 
-#include <cmath>
+#include <numbers>
 
 namespace norq {
 
@@ -16,8 +16,8 @@ std::vector<CalculatorDefinition> mathCalculators() {
     const QString t3 = QStringLiteral("Text3");
     const QString t4 = QStringLiteral("Text4");
     const FormulaPiece equals = symbol(QStringLiteral("="));
-    // The figure the circle screen shows in front of the radius box.
-    constexpr double pi = 3.14159;
+    // π to double precision: a result written to 15 digits must be right to 15 digits.
+    const Term pi = constant(std::numbers::pi, text(u"π"));
 
     return {
         {
@@ -25,8 +25,9 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Area of a rectangle"),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("A = lw"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("l"), QStringLiteral("length")},
-                       {t3, QStringLiteral("w"), QStringLiteral("width")}},
+            .inputs =
+                {{.box = t2, .symbol = QStringLiteral("l"), .quantity = QStringLiteral("length")},
+                 {.box = t3, .symbol = QStringLiteral("w"), .quantity = QStringLiteral("width")}},
             .resultSymbol = QStringLiteral("A"),
             .resultQuantity = QStringLiteral("area"),
             .compute = product(t2, t3),
@@ -39,8 +40,9 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Area of a parallelogram"),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("A = bh"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("b"), QStringLiteral("base")},
-                       {t3, QStringLiteral("h"), QStringLiteral("height")}},
+            .inputs =
+                {{.box = t2, .symbol = QStringLiteral("b"), .quantity = QStringLiteral("base")},
+                 {.box = t3, .symbol = QStringLiteral("h"), .quantity = QStringLiteral("height")}},
             .resultSymbol = QStringLiteral("A"),
             .resultQuantity = QStringLiteral("area"),
             .compute = product(t2, t3),
@@ -53,14 +55,14 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Area of a circle "),
             .heading = {namedSymbol(QStringLiteral("Label1"), text(u"A = π(pi) r")),
                         superscript(QStringLiteral("2"))},
-            .boxes = {box(t1), equals, symbol(QStringLiteral("3.14159")), box(t3),
+            .boxes = {box(t1), equals, symbol(text(u"π")), box(t3),
                       superscript(QStringLiteral("2"))},
-            .inputs = {{t3, QStringLiteral("r"), QStringLiteral("radius")}},
+            .inputs = {{.box = t3,
+                        .symbol = QStringLiteral("r"),
+                        .quantity = QStringLiteral("radius")}},
             .resultSymbol = QStringLiteral("A"),
             .resultQuantity = QStringLiteral("area"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return std::pow(c.leading(t3), 2.0) * pi;
-            },
+            .compute = [=](Calculation& c) { return pi * square(c.leading(t3)); },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command4")},
             .backCaption = back,
@@ -70,13 +72,16 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Area of a triangle "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("A = 1/2b*h"))},
             .boxes = {box(t1), equals, symbol(QStringLiteral("1/2")), box(t2), box(t3)},
-            .inputs = {{t2, QStringLiteral("b"), QStringLiteral("base")},
-                       {t3, QStringLiteral("h"), QStringLiteral("height")}},
+            .inputs =
+                {{.box = t2, .symbol = QStringLiteral("b"), .quantity = QStringLiteral("base")},
+                 {.box = t3, .symbol = QStringLiteral("h"), .quantity = QStringLiteral("height")}},
             .resultSymbol = QStringLiteral("A"),
             .resultQuantity = QStringLiteral("area"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return (c.leading(t2) * 0.5) * c.leading(t3);
-            },
+            // The base is halved first, then multiplied by the height.
+            .compute =
+                [=](Calculation& c) {
+                    return constant(0.5, text(u"½")) * c.leading(t2) * c.leading(t3);
+                },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command5")},
             .backCaption = back,
@@ -86,14 +91,14 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Volume of a cuboid "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("V = lhw"))},
             .boxes = {box(t1), equals, box(t2), box(t3), box(t4)},
-            .inputs = {{t2, QStringLiteral("l"), QStringLiteral("length")},
-                       {t3, QStringLiteral("h"), QStringLiteral("height")},
-                       {t4, QStringLiteral("w"), QStringLiteral("width")}},
+            .inputs =
+                {{.box = t2, .symbol = QStringLiteral("l"), .quantity = QStringLiteral("length")},
+                 {.box = t3, .symbol = QStringLiteral("h"), .quantity = QStringLiteral("height")},
+                 {.box = t4, .symbol = QStringLiteral("w"), .quantity = QStringLiteral("width")}},
             .resultSymbol = QStringLiteral("V"),
             .resultQuantity = QStringLiteral("volume"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return (c.leading(t2) * c.leading(t3)) * c.leading(t4);
-            },
+            .compute =
+                [=](Calculation& c) { return c.leading(t2) * c.leading(t3) * c.leading(t4); },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command6")},
             .backCaption = back,
@@ -103,8 +108,12 @@ std::vector<CalculatorDefinition> mathCalculators() {
             .title = QStringLiteral("Volume of a prism"),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("V = Bh"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("B"), QStringLiteral("base area")},
-                       {t3, QStringLiteral("h"), QStringLiteral("height")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("B"),
+                        .quantity = QStringLiteral("base area")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("h"),
+                        .quantity = QStringLiteral("height")}},
             .resultSymbol = QStringLiteral("V"),
             .resultQuantity = QStringLiteral("volume"),
             .compute = product(t2, t3),

@@ -4,8 +4,6 @@
 
 #include "definitionhelpers.h"
 
-#include <cmath>
-
 namespace norq {
 
 using namespace definitions;
@@ -26,17 +24,26 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("a =")),
                         fraction({symbol(QStringLiteral("qE"))}, {symbol(QStringLiteral("m"))})},
             .boxes = {box(t1), equals, fraction({box(t2), box(t3)}, {box(t4)})},
-            .inputs = {{t2, QStringLiteral("q"), QStringLiteral("charge")},
-                       {t3, QStringLiteral("E"), QStringLiteral("electric field strength")},
-                       {t4, QStringLiteral("m"), QStringLiteral("mass")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("q"),
+                        .quantity = QStringLiteral("charge"),
+                        .unit = QStringLiteral("C")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("E"),
+                        .quantity = QStringLiteral("electric field strength"),
+                        .unit = QStringLiteral("N/C")},
+                       {.box = t4,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("mass"),
+                        .unit = QStringLiteral("kg")}},
             .resultSymbol = QStringLiteral("a"),
             .resultQuantity = QStringLiteral("acceleration"),
-            .compute = [=](Calculation& c) -> std::optional<double> {
-                const auto chargeTimesField = c.checked(c.leading(t2) * c.leading(t3));
-                if (!chargeTimesField)
-                    return std::nullopt;
-                return *chargeTimesField / c.leading(t4);
-            },
+            .resultUnit = text(u"m/s²"),
+            .compute =
+                [=](Calculation& c) {
+                    const Term chargeTimesField = c.checked(c.leading(t2) * c.leading(t3));
+                    return chargeTimesField / c.leading(t4);
+                },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command1"),
                            .caption =
@@ -49,13 +56,18 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .title = QStringLiteral("Beat Frequency "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("f = f1 - f2"))},
             .boxes = {box(t1), equals, box(t2), symbol(text(u"−")), box(t3)},
-            .inputs = {{t2, QStringLiteral("f1"), QStringLiteral("first frequency")},
-                       {t3, QStringLiteral("f2"), QStringLiteral("second frequency")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("f1"),
+                        .quantity = QStringLiteral("first frequency"),
+                        .unit = QStringLiteral("Hz")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("f2"),
+                        .quantity = QStringLiteral("second frequency"),
+                        .unit = QStringLiteral("Hz")}},
             .resultSymbol = QStringLiteral("f"),
             .resultQuantity = QStringLiteral("beat frequency"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return c.leading(t2) - c.leading(t3);
-            },
+            .resultUnit = QStringLiteral("Hz"),
+            .compute = [=](Calculation& c) { return c.leading(t2) - c.leading(t3); },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command2"), .heightTwips = 375},
             .backCaption = back,
@@ -66,10 +78,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"),
                                     QStringLiteral("M = Iw , or M= I x W"))},
             .boxes = {box(t1), equals, box(t2), symbol(QStringLiteral("X")), box(t3)},
-            .inputs = {{t2, QStringLiteral("I"), QStringLiteral("moment of inertia")},
-                       {t3, text(u"ω"), QStringLiteral("angular velocity")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("I"),
+                        .quantity = QStringLiteral("moment of inertia"),
+                        .unit = text(u"kg·m²")},
+                       {.box = t3,
+                        .symbol = text(u"ω"),
+                        .quantity = QStringLiteral("angular velocity"),
+                        .unit = QStringLiteral("rad/s")}},
             .resultSymbol = QStringLiteral("M"),
             .resultQuantity = QStringLiteral("angular momentum"),
+            .resultUnit = text(u"kg·m²/s"),
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command3"), .heightTwips = 375},
@@ -81,21 +100,28 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {symbol(text(u"λ")), symbol(QStringLiteral("=")),
                         fraction({symbol(QStringLiteral("h"))}, {symbol(QStringLiteral("mv"))})},
             .boxes = {box(t1), equals, fraction({box(t2)}, {box(t3), box(t4)})},
-            .inputs = {{t2, QStringLiteral("h"), QStringLiteral("Planck constant")},
-                       {t3, QStringLiteral("m"), QStringLiteral("mass")},
-                       {t4, QStringLiteral("v"), QStringLiteral("velocity")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("h"),
+                        .quantity = QStringLiteral("Planck constant"),
+                        .unit = text(u"J·s")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("mass"),
+                        .unit = QStringLiteral("kg")},
+                       {.box = t4,
+                        .symbol = QStringLiteral("v"),
+                        .quantity = QStringLiteral("velocity"),
+                        .unit = QStringLiteral("m/s")}},
             .resultSymbol = text(u"λ"),
             .resultQuantity = QStringLiteral("wavelength"),
-            .compute = [=](Calculation& c) -> std::optional<double> {
-                const auto m = c.strict(t3);
-                const auto v = m ? c.strict(t4) : std::nullopt;
-                if (!v)
-                    return std::nullopt;
-                const auto momentum = c.throughText(*m * *v);
-                if (!momentum)
-                    return std::nullopt;
-                return c.leading(t2) / *momentum;
-            },
+            .resultUnit = QStringLiteral("m"),
+            .compute =
+                [=](Calculation& c) {
+                    const Term m = c.strict(t3);
+                    const Term v = c.strict(t4);
+                    const Term momentum = c.throughText(m * v);
+                    return c.leading(t2) / momentum;
+                },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command4"), .heightTwips = 375},
             .backCaption = back,
@@ -108,13 +134,18 @@ std::vector<CalculatorDefinition> physicsCalculators() {
                                  {symbol(QStringLiteral("r"))})},
             .boxes = {box(t1), equals,
                       fraction({box(t3), superscript(QStringLiteral("2"))}, {box(t2)})},
-            .inputs = {{t3, QStringLiteral("v"), QStringLiteral("speed")},
-                       {t2, QStringLiteral("r"), QStringLiteral("radius")}},
+            .inputs = {{.box = t3,
+                        .symbol = QStringLiteral("v"),
+                        .quantity = QStringLiteral("speed"),
+                        .unit = QStringLiteral("m/s")},
+                       {.box = t2,
+                        .symbol = QStringLiteral("r"),
+                        .quantity = QStringLiteral("radius"),
+                        .unit = QStringLiteral("m")}},
             .resultSymbol = QStringLiteral("a"),
             .resultQuantity = QStringLiteral("centripetal acceleration"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return std::pow(c.leading(t3), 2.0) / c.leading(t2);
-            },
+            .resultUnit = text(u"m/s²"),
+            .compute = [=](Calculation& c) { return square(c.leading(t3)) / c.leading(t2); },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command5"), .heightTwips = 375},
             .backCaption = back,
@@ -125,13 +156,18 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("E = mc")),
                         superscript(QStringLiteral("2"))},
             .boxes = {box(t1), equals, box(t2), box(t3), superscript(QStringLiteral("2"))},
-            .inputs = {{t2, QStringLiteral("m"), QStringLiteral("mass")},
-                       {t3, QStringLiteral("c"), QStringLiteral("speed of light")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("mass"),
+                        .unit = QStringLiteral("kg")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("c"),
+                        .quantity = QStringLiteral("speed of light"),
+                        .unit = QStringLiteral("m/s")}},
             .resultSymbol = QStringLiteral("E"),
             .resultQuantity = QStringLiteral("energy"),
-            .compute = [=](const Calculation& c) -> std::optional<double> {
-                return c.leading(t2) * std::pow(c.leading(t3), 2.0);
-            },
+            .resultUnit = QStringLiteral("J"),
+            .compute = [=](Calculation& c) { return c.leading(t2) * square(c.leading(t3)); },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command6"), .heightTwips = 495},
             .backCaption = back,
@@ -142,10 +178,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
                 "Electric field and magnetic field relationship for an electromagnetic wave "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("E = cB"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("c"), QStringLiteral("speed of light")},
-                       {t3, QStringLiteral("B"), QStringLiteral("magnetic field strength")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("c"),
+                        .quantity = QStringLiteral("speed of light"),
+                        .unit = QStringLiteral("m/s")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("B"),
+                        .quantity = QStringLiteral("magnetic field strength"),
+                        .unit = QStringLiteral("T")}},
             .resultSymbol = QStringLiteral("E"),
             .resultQuantity = QStringLiteral("electric field strength"),
+            .resultUnit = QStringLiteral("V/m"),
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command7"), .heightTwips = 615},
@@ -156,10 +199,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .title = QStringLiteral("Newton's Second Law (Force) "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("F = ma"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("m"), QStringLiteral("mass")},
-                       {t3, QStringLiteral("a"), QStringLiteral("acceleration")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("mass"),
+                        .unit = QStringLiteral("kg")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("a"),
+                        .quantity = QStringLiteral("acceleration"),
+                        .unit = text(u"m/s²")}},
             .resultSymbol = QStringLiteral("F"),
             .resultQuantity = QStringLiteral("force"),
+            .resultUnit = QStringLiteral("N"),
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command8"), .heightTwips = 375},
@@ -171,10 +221,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("k =")),
                         fraction({symbol(QStringLiteral("F"))}, {symbol(QStringLiteral("x"))})},
             .boxes = quotientRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("F"), QStringLiteral("force")},
-                       {t3, QStringLiteral("x"), QStringLiteral("extension")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("F"),
+                        .quantity = QStringLiteral("force"),
+                        .unit = QStringLiteral("N")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("x"),
+                        .quantity = QStringLiteral("extension"),
+                        .unit = QStringLiteral("m")}},
             .resultSymbol = QStringLiteral("k"),
             .resultQuantity = QStringLiteral("spring constant"),
+            .resultUnit = QStringLiteral("N/m"),
             .compute = quotient(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command9"), .heightTwips = 375},
@@ -186,10 +243,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("Stress =")),
                         fraction({symbol(QStringLiteral("F"))}, {symbol(QStringLiteral("A"))})},
             .boxes = quotientRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("F"), QStringLiteral("force")},
-                       {t3, QStringLiteral("A"), QStringLiteral("area")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("F"),
+                        .quantity = QStringLiteral("force"),
+                        .unit = QStringLiteral("N")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("A"),
+                        .quantity = QStringLiteral("area"),
+                        .unit = text(u"m²")}},
             .resultSymbol = QStringLiteral("Stress"),
             .resultQuantity = QStringLiteral("stress"),
+            .resultUnit = QStringLiteral("Pa"),
             .compute = quotient(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command10"), .heightTwips = 375},
@@ -201,10 +265,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {symbol(text(u"τ")),
                         namedSymbol(QStringLiteral("Label4"), QStringLiteral("= m X b"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("m"), QStringLiteral("magnetic moment")},
-                       {t3, QStringLiteral("b"), QStringLiteral("magnetic field strength")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("magnetic moment"),
+                        .unit = text(u"A·m²")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("b"),
+                        .quantity = QStringLiteral("magnetic field strength"),
+                        .unit = QStringLiteral("T")}},
             .resultSymbol = text(u"τ"),
             .resultQuantity = QStringLiteral("torque"),
+            .resultUnit = text(u"N·m"),
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command11"), .heightTwips = 375},
@@ -215,10 +286,17 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .title = QStringLiteral("Voltage Equation "),
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("V = IR"))},
             .boxes = productRow(t2, t3),
-            .inputs = {{t2, QStringLiteral("I"), QStringLiteral("current")},
-                       {t3, QStringLiteral("R"), QStringLiteral("resistance")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("I"),
+                        .quantity = QStringLiteral("current"),
+                        .unit = QStringLiteral("A")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("R"),
+                        .quantity = QStringLiteral("resistance"),
+                        .unit = text(u"Ω")}},
             .resultSymbol = QStringLiteral("V"),
             .resultQuantity = QStringLiteral("voltage"),
+            .resultUnit = QStringLiteral("V"),
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command12"), .heightTwips = 375},
@@ -230,22 +308,26 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .heading = {namedSymbol(QStringLiteral("Label1"), QStringLiteral("R =  k(f + 10g)"))},
             .boxes = {box(t1), equals, box(t2), symbol(QStringLiteral("(")), box(t3),
                       symbol(QStringLiteral("+ 10")), box(t4), symbol(QStringLiteral(")"))},
-            .inputs = {{t2, QStringLiteral("k"), QStringLiteral("observatory factor")},
-                       {t3, QStringLiteral("f"), QStringLiteral("number of individual spots")},
-                       {t4, QStringLiteral("g"), QStringLiteral("number of sunspot groups")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("k"),
+                        .quantity = QStringLiteral("observatory factor")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("f"),
+                        .quantity = QStringLiteral("number of individual spots")},
+                       {.box = t4,
+                        .symbol = QStringLiteral("g"),
+                        .quantity = QStringLiteral("number of sunspot groups")}},
             .resultSymbol = QStringLiteral("R"),
             .resultQuantity = QStringLiteral("sunspot number"),
-            .compute = [=](Calculation& c) -> std::optional<double> {
-                const auto groups = c.strict(t4);
-                if (!groups)
-                    return std::nullopt;
-                const auto tenGroups = c.throughText(*groups * 10.0);
-                if (!tenGroups)
-                    return std::nullopt;
-                const double k = c.leading(t2);
-                const double f = c.leading(t3);
-                return (f + *tenGroups) * k;
-            },
+            .compute =
+                [=](Calculation& c) {
+                    const Term tenGroups = c.throughText(constant(10.0) * c.strict(t4));
+                    const Term k = c.leading(t2);
+                    const Term f = c.leading(t3);
+                    // k × (f + 10g) is (f + 10g) × k to the last bit: a product does not
+                    // depend on the order of its factors.
+                    return k * (f + tenGroups);
+                },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command13"),
                            .caption = QStringLiteral("Zurich sunspot number "),
@@ -261,18 +343,27 @@ std::vector<CalculatorDefinition> physicsCalculators() {
             .boxes = {box(t1), equals,
                       fraction({symbol(QStringLiteral("2")), box(t2), box(t3)},
                                {box(t4), superscript(QStringLiteral("2"))})},
-            .inputs = {{t2, QStringLiteral("G"), QStringLiteral("gravitational constant")},
-                       {t3, QStringLiteral("m"), QStringLiteral("mass of the gravitating object")},
-                       {t4, QStringLiteral("c"), QStringLiteral("speed of light")}},
+            .inputs = {{.box = t2,
+                        .symbol = QStringLiteral("G"),
+                        .quantity = QStringLiteral("gravitational constant"),
+                        .unit = text(u"m³/(kg·s²)")},
+                       {.box = t3,
+                        .symbol = QStringLiteral("m"),
+                        .quantity = QStringLiteral("mass of the gravitating object"),
+                        .unit = QStringLiteral("kg")},
+                       {.box = t4,
+                        .symbol = QStringLiteral("c"),
+                        .quantity = QStringLiteral("speed of light"),
+                        .unit = QStringLiteral("m/s")}},
             .resultSymbol = QStringLiteral("rs"),
             .resultQuantity = QStringLiteral("Schwarzschild radius"),
-            .compute = [=](Calculation& c) -> std::optional<double> {
-                // G is doubled by adding it to itself, then multiplied by m.
-                const auto numerator = c.checked((c.leading(t2) + c.leading(t2)) * c.leading(t3));
-                if (!numerator)
-                    return std::nullopt;
-                return *numerator / std::pow(c.leading(t4), 2.0);
-            },
+            .resultUnit = QStringLiteral("m"),
+            .compute =
+                [=](Calculation& c) {
+                    // 2 × G is G + G to the last bit, overflow included: doubling is exact.
+                    const Term numerator = c.checked(constant(2.0) * c.leading(t2) * c.leading(t3));
+                    return numerator / square(c.leading(t4));
+                },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command17"), .heightTwips = 375},
             .backCaption = QStringLiteral("Back To Physics Main"),

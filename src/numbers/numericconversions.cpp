@@ -135,9 +135,19 @@ std::string scanNumber(QStringView text, qsizetype& pos, bool skipBlanks) {
 } // namespace
 
 double leadingNumber(QStringView text) {
+    return readLeadingNumber(text).value;
+}
+
+LeadingNumberRead readLeadingNumber(QStringView text) {
     qsizetype pos = 0;
     const std::string number = scanNumber(text, pos, true);
-    return number.empty() ? 0.0 : parseCNumber(number);
+    // A sign or point without digits is not used either.
+    if (number.empty())
+        pos = 0;
+    skipLeadingNumberBlanks(text, pos);
+    return {.value = number.empty() ? 0.0 : parseCNumber(number),
+            .unusedFrom = pos,
+            .blank = number.empty() && pos == text.size()};
 }
 
 std::optional<double> strictNumber(QStringView text) {

@@ -22,6 +22,19 @@ namespace norq {
 // digits beyond the range of a double, which the floating-point check then rejects.
 double leadingNumber(QStringView text);
 
+// The leading-number conversion together with how much of the text it used, so a screen can
+// tell a student that a box was only partly read ("12kg", "2,5").
+struct LeadingNumberRead {
+    double value = 0.0;
+    // Where the characters the conversion did not use begin, skipped blanks passed over: the
+    // text's size when every character counted. Where no number was found, the first
+    // character that is not a skipped blank.
+    qsizetype unusedFrom = 0;
+    // Nothing but skipped blanks, or nothing at all.
+    bool blank = false;
+};
+LeadingNumberRead readLeadingNumber(QStringView text);
+
 // The whole text, apart from leading and trailing blanks, must be one finite number.
 std::optional<double> strictNumber(QStringView text);
 

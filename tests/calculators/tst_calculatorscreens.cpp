@@ -1,13 +1,17 @@
 #include "calculators/calculatordefinition.h"
 #include "calculators/registration.h"
+#include "numbers/numericconversions.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include <algorithm>
 
 using norq::Screen;
 using norq::testing::chooseMenu;
@@ -37,6 +41,24 @@ QLineEdit* box(const Screen* screen, const QString& name) {
     return control<QLineEdit>(screen, name);
 }
 
+// Opens `form`, fills its input boxes in name order (circle2 has only Text3) and its result
+// box with `previous`, and presses Calculate.
+Screen* calculateWith(ShellFixture& shell, const QString& form, const QStringList& inputs) {
+    Screen* screen = open(shell, form);
+    const auto& definition = definitionOf(form);
+    QStringList boxes;
+    for (const auto& input : definition.inputs)
+        boxes << input.box;
+    boxes.sort();
+    if (boxes.size() != inputs.size())
+        qFatal("%s has %d input boxes", qPrintable(form), int(boxes.size()));
+    for (int i = 0; i < inputs.size(); ++i)
+        box(screen, boxes[i])->setText(inputs[i]);
+    box(screen, QStringLiteral("Text1"))->setText(previous);
+    QTest::mouseClick(control<QPushButton>(screen, definition.calculateName), Qt::LeftButton);
+    return screen;
+}
+
 } // namespace
 
 class CalculatorScreensTest : public QObject {
@@ -46,6 +68,10 @@ private slots:
     void everyCalculatorComputesItsFormula();
     void everyCalculatorShowsItsExactTexts_data();
     void everyCalculatorShowsItsExactTexts();
+    void theWorkedLineShowsTheValuesAsRead_data();
+    void theWorkedLineShowsTheValuesAsRead();
+    void aBoxReadInPartIsNamedInTheStatusBar_data();
+    void aBoxReadInPartIsNamedInTheStatusBar();
     void boxesAreNamedAfterTheirQuantities();
     void enterInAnInputBoxCalculates();
     void typedOutputIsReplacedByTheNextResult();
@@ -103,9 +129,10 @@ void CalculatorScreensTest::everyCalculatorComputesItsFormula_data() {
     row("rectangle", "rectangle", {"0.1", "3"}, "0.3");
     row("rectangle empty", "rectangle", {"", ""}, "0");
     row("parallelogram", "parallelogram", {"4", "2.5"}, "10");
-    row("circle r 1", "circle2", {"1"}, "3.14159");
-    row("circle r 2", "circle2", {"2"}, "12.56636");
-    row("circle r 10", "circle2", {"10"}, "314.159");
+    // π to double precision, right to all 15 digits.
+    row("circle r 1", "circle2", {"1"}, "3.14159265358979");
+    row("circle r 2", "circle2", {"2"}, "12.5663706143592");
+    row("circle r 10", "circle2", {"10"}, "314.159265358979");
     row("circle r empty", "circle2", {""}, "0");
     row("triangle", "triangle", {"3", "5"}, "7.5");
     row("cuboid", "cuboid", {"2", "3", "4"}, "24");
@@ -135,25 +162,18 @@ void CalculatorScreensTest::everyCalculatorComputesItsFormula() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, expected);
     ShellFixture shell;
-    Screen* screen = open(shell, form);
-    const auto& definition = definitionOf(form);
-    box(screen, QStringLiteral("Text1"))->setText(previous);
-    // Inputs fill the screen's boxes in name order (circle2 has only Text3).
-    QStringList boxes;
-    for (const auto& input : definition.inputs)
-        boxes << input.box;
-    boxes.sort();
-    QCOMPARE(boxes.size(), inputs.size());
-    for (int i = 0; i < inputs.size(); ++i)
-        box(screen, boxes[i])->setText(inputs[i]);
-
-    QTest::mouseClick(control<QPushButton>(screen, definition.calculateName), Qt::LeftButton);
+    Screen* screen = calculateWith(shell, form, inputs);
     if (expected == failed) {
         QCOMPARE(box(screen, QStringLiteral("Text1"))->text(), previous);
         QVERIFY(!screen->statusBar()->currentMessage().isEmpty());
     } else {
         QCOMPARE(box(screen, QStringLiteral("Text1"))->text(), expected);
-        QVERIFY(screen->statusBar()->currentMessage().isEmpty());
+        // Boxes read whole leave nothing to say; the others are the hints' own test.
+        const bool allNumbers =
+            std::all_of(inputs.cbegin(), inputs.cend(),
+                        [](const QString& text) { return norq::strictNumber(text).has_value(); });
+        if (allNumbers)
+            QCOMPARE(screen->statusBar()->currentMessage(), QString());
     }
     QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
 }
@@ -224,6 +244,89 @@ void CalculatorScreensTest::everyCalculatorShowsItsExactTexts() {
     QCOMPARE(int(norq::calculatorDefinitions().size()), 28);
 }
 
+void CalculatorScreensTest::theWorkedLineShowsTheValuesAsRead_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("inputs"); // for the screen's input boxes in name order
+    QTest::addColumn<QString>("worked");
+    auto row = [](const char* name, const char* form, const QStringList& inputs,
+                  const char* worked) {
+        QTest::newRow(name) << QString::fromLatin1(form) << inputs << QString::fromUtf8(worked);
+    };
+    row("physics quotient of a square", "Centripetal", {"3", "12"},
+        "a = v² / r = 12² / 3 = 48 m/s²");
+    row("physics division by zero", "Centripetal", {"0", "12"},
+        "a = v² / r = 12² / 0: division by zero");
+    row("physics product with a misread value", "newtonsecondlaw", {"2,5", "4"},
+        "F = m × a = 2 × 4 = 8 N");
+    row("physics negative value", "BeatFrequency", {"436", "440"},
+        "f = f1 − f2 = 436 − 440 = -4 Hz");
+    row("physics strict box", "DeBroglieWavelength", {"6", "2kg", "3"},
+        "λ = h / (m × v) = 6 / (“2kg” × 3): m is not a number");
+    row("physics inner step fails", "Schwarzschild", {"1E300", "1E300", "2"},
+        "rs = 2 × G × m / c² = 2 × 1E+300 × 1E+300 / 2²: too large in 2 × G × m");
+    row("physics without units", "Zurich", {"2", "3", "4"},
+        "R = k × (f + 10 × g) = 2 × (3 + 10 × 4) = 86");
+    row("math circle writes π", "circle2", {"10"}, "A = π × r² = π × 10² = 314.159265358979");
+    row("math triangle", "triangle", {"3", "5"}, "A = ½ × b × h = ½ × 3 × 5 = 7.5");
+    row("math overflow", "cuboid", {"1E200", "1E200", "1"},
+        "V = l × h × w = 1E+200 × 1E+200 × 1: too large");
+    row("long negative exponent in full", "rectangle", {"-1.23456789012346E-300", "1E-8"},
+        "A = l × w = -1.23456789012346E-300 × 1E-08 = -1.23456789012346E-308");
+    row("chemistry moles", "moles", {"18", "9"}, "n = m / M = 18 / 9 = 2 mol");
+    row("chemistry temperature", "temp", {"-273"}, "K = t + 273 = -273 + 273 = 0 K");
+    row("chemistry zero by zero", "charles", {"0", "0"}, "K = V / t = 0 / 0: undefined result");
+}
+
+void CalculatorScreensTest::theWorkedLineShowsTheValuesAsRead() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, worked);
+    ShellFixture shell;
+    Screen* screen = calculateWith(shell, form, inputs);
+
+    auto* line = control<QLabel>(screen, QStringLiteral("lblWorked"));
+    QCOMPARE(line->text(), worked);
+    QCOMPARE(line->accessibleName(), worked);
+    QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // A failure leaves the result box as it was.
+    if (worked.contains(u':'))
+        QCOMPARE(box(screen, QStringLiteral("Text1"))->text(), previous);
+}
+
+void CalculatorScreensTest::aBoxReadInPartIsNamedInTheStatusBar_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("inputs"); // for the screen's input boxes in name order
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("status");
+    auto row = [](const char* name, const char* form, const QStringList& inputs, const char* result,
+                  const char* status) {
+        QTest::newRow(name) << QString::fromLatin1(form) << inputs << QString::fromUtf8(result)
+                            << QString::fromUtf8(status);
+    };
+    row("decimal comma", "newtonsecondlaw", {"2,5", "4"}, "8",
+        "Read 2 from “2,5”: write decimals with a point");
+    row("unit after the number", "newtonsecondlaw", {"12kg", "2"}, "24", "Read 12 from “12kg”");
+    row("empty box", "rectangle", {"", "3"}, "0", "An empty box counts as 0");
+    // Centripetal's focus order is v (Text3), then r (Text2).
+    row("first in focus order", "Centripetal", {"3 m", "6,0"}, "12",
+        "Read 6 from “6,0”: write decimals with a point");
+    row("a failure wins", "springconstant", {"10 N", ""}, previous.toUtf8().constData(),
+        "Cannot divide by zero: the divisor is 0.");
+    row("strict boxes keep their message", "Zurich", {"2", "3", "4 groups"},
+        previous.toUtf8().constData(), "Type a number into the g box.");
+}
+
+void CalculatorScreensTest::aBoxReadInPartIsNamedInTheStatusBar() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(QString, status);
+    ShellFixture shell;
+    Screen* screen = calculateWith(shell, form, inputs);
+    QCOMPARE(box(screen, QStringLiteral("Text1"))->text(), result);
+    QCOMPARE(screen->statusBar()->currentMessage(), status);
+}
+
 void CalculatorScreensTest::boxesAreNamedAfterTheirQuantities() {
     const struct {
         const char* form;
@@ -231,14 +334,19 @@ void CalculatorScreensTest::boxesAreNamedAfterTheirQuantities() {
         const char* name;
         const char* description;
     } expectations[] = {
-        {"newtonsecondlaw", "Text2", "m", "mass"},
-        {"newtonsecondlaw", "Text1", "F", "force"},
-        {"BeatFrequency", "Text2", "f1", "first frequency"},
-        {"speed", "Text2", "λ", "wavelength"},
-        {"DeBroglieWavelength", "Text1", "λ", "wavelength"},
-        {"Schwarzschild", "Text1", "rs", "Schwarzschild radius"},
-        {"circle2", "Text1", "A", "area"},
-        {"temp", "Text1", "K", "temperature in kelvin"},
+        {"newtonsecondlaw", "Text2", "m", "m — mass, in kg"},
+        {"newtonsecondlaw", "Text1", "F", "F — force, in N"},
+        {"BeatFrequency", "Text2", "f1", "f1 — first frequency, in Hz"},
+        {"speed", "Text2", "λ", "λ — wavelength, in m"},
+        {"DeBroglieWavelength", "Text1", "λ", "λ — wavelength, in m"},
+        {"Schwarzschild", "Text1", "rs", "rs — Schwarzschild radius, in m"},
+        {"moles", "Text3", "M", "M — molar mass, in g/mol"},
+        {"temp", "Text2", "t", "t — temperature, in °C"},
+        {"temp", "Text1", "K", "K — temperature, in K"},
+        // Counts and the math shapes have no unit of their own.
+        {"Zurich", "Text4", "g", "g — number of sunspot groups"},
+        {"circle2", "Text3", "r", "r — radius"},
+        {"circle2", "Text1", "A", "A — area"},
     };
     for (const auto& expected : expectations) {
         ShellFixture shell;
@@ -246,6 +354,8 @@ void CalculatorScreensTest::boxesAreNamedAfterTheirQuantities() {
         QLineEdit* named = box(screen, QString::fromLatin1(expected.box));
         QCOMPARE(named->accessibleName(), QString::fromUtf8(expected.name));
         QCOMPARE(named->accessibleDescription(), QString::fromUtf8(expected.description));
+        if (QString::fromLatin1(expected.box) != u"Text1")
+            QCOMPARE(named->toolTip(), QString::fromUtf8(expected.description));
     }
     // The Schwarzschild screen explains its symbols.
     ShellFixture shell;

@@ -31,6 +31,8 @@ private slots:
     void leadingNumberReadsTheNumberTheTextBeginsWith_data();
     void leadingNumberReadsTheNumberTheTextBeginsWith();
     void leadingNumberGivesInfinityBeyondTheRangeOfADouble();
+    void readLeadingNumberTellsWhatItLeftUnused_data();
+    void readLeadingNumberTellsWhatItLeftUnused();
 
     void strictNumberAcceptsOnlyOneWholeNumber_data();
     void strictNumberAcceptsOnlyOneWholeNumber();
@@ -97,6 +99,35 @@ void NumericConversionsTest::leadingNumberGivesInfinityBeyondTheRangeOfADouble()
     QVERIFY(!check.passed(divided));
     // A 100,000-digit fraction is still just a number.
     QCOMPARE(leadingNumber(QStringLiteral("0.") + QString(100000, u'3')), 1.0 / 3.0);
+}
+
+void NumericConversionsTest::readLeadingNumberTellsWhatItLeftUnused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("unused");
+    QTest::addColumn<bool>("blank");
+    QTest::newRow("whole number") << "12" << 12.0 << "" << false;
+    QTest::newRow("blanks anywhere are used") << " 1 5\t" << 15.0 << "" << false;
+    QTest::newRow("unit after the number") << "12kg" << 12.0 << "kg" << false;
+    QTest::newRow("decimal comma") << "2,5" << 2.0 << ",5" << false;
+    QTest::newRow("blank before the rest is skipped") << "3 m/s" << 3.0 << "m/s" << false;
+    QTest::newRow("exponent without digits") << "7E+x" << 7.0 << "E+x" << false;
+    QTest::newRow("no number at all") << "abc" << 0.0 << "abc" << false;
+    QTest::newRow("sign without digits is unused") << " -x" << 0.0 << "-x" << false;
+    QTest::newRow("carriage return is not skipped") << "\r" << 0.0 << "\r" << false;
+    QTest::newRow("empty") << "" << 0.0 << "" << true;
+    QTest::newRow("blanks only") << " \t\n" << 0.0 << "" << true;
+}
+
+void NumericConversionsTest::readLeadingNumberTellsWhatItLeftUnused() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, unused);
+    QFETCH(bool, blank);
+    const norq::LeadingNumberRead read = norq::readLeadingNumber(text);
+    QCOMPARE(read.value, value);
+    QCOMPARE(text.sliced(read.unusedFrom), unused);
+    QCOMPARE(read.blank, blank);
 }
 
 void NumericConversionsTest::strictNumberAcceptsOnlyOneWholeNumber_data() {
