@@ -1,8 +1,10 @@
 #include "chemistry/molarmassscreen.h"
 
 #include "elements/elementstore.h"
+#include "elements/elementtable.h"
 #include "numbers/numericconversions.h"
 #include "platform/runtimeservices.h"
+#include "shell/resultbox.h"
 #include "shell/screenparts.h"
 
 #include <QGridLayout>
@@ -15,6 +17,23 @@
 #include <QVBoxLayout>
 
 namespace norq {
+namespace {
+
+// Symbols are at most three letters and names under fifteen: a longer text is shown cut.
+constexpr qsizetype longestTypedShown = 32;
+
+// Why a symbol gave 0: most often a student typed the element's name.
+QString unknownSymbolHint(const QString& typed) {
+    const QString shown = typed.size() > longestTypedShown
+                              ? typed.left(longestTypedShown) + QStringLiteral("…")
+                              : typed;
+    QString hint = QStringLiteral("No element has the symbol “%1”.").arg(shown);
+    if (const ElementRecord* element = elementNamed(typed))
+        hint += QStringLiteral(" %1 is %2.").arg(element->name, element->currentSymbol);
+    return hint;
+}
+
+} // namespace
 
 MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     : Screen(form.toString(), catalogue) {
@@ -70,6 +89,7 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     m_result = new QLineEdit(resultFrame);
     m_result->setObjectName(QStringLiteral("TextResult"));
     m_result->setAccessibleName(resultFrame->title());
+    keepWholeResultVisible(m_result);
     (new QVBoxLayout(resultFrame))->addWidget(m_result);
     layout->addWidget(resultFrame);
 
@@ -89,7 +109,7 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
 void MolarMassScreen::calculate() {
     const QString symbol = m_symbol->text();
     const QString quantityText = m_quantity->text();
-    const double mass = extractMass(symbol);
+    const MassLookup lookup = extractMass(symbol);
     const std::optional<std::int16_t> quantity = wholeNumber(quantityText);
     if (!quantity) {
         statusBar()->showMessage(
@@ -97,16 +117,21 @@ void MolarMassScreen::calculate() {
         return;
     }
     const FloatingPointCheck check;
-    const double molarMass = double(*quantity) * mass;
+    const double molarMass = double(*quantity) * lookup.mass;
     if (!check.passed(molarMass)) {
         statusBar()->showMessage(QStringLiteral("The result could not be calculated."));
         return;
     }
     m_result->setText(numberToText(molarMass));
-    statusBar()->clearMessage();
+    // A failure has had its message box; a symbol the store does not know still gives 0,
+    // and the status bar says why.
+    if (!lookup.found && !lookup.failure)
+        statusBar()->showMessage(unknownSymbolHint(symbol));
+    else
+        statusBar()->clearMessage();
 }
 
-double MolarMassScreen::extractMass(const QString& symbol) {
+MassLookup MolarMassScreen::extractMass(const QString& symbol) {
     const QString file = services().programDirectory() + QStringLiteral("/Elements.mdb");
     const MassLookup lookup = lookUpAtomicMass(file, symbol);
     if (lookup.failure) {
@@ -117,7 +142,7 @@ double MolarMassScreen::extractMass(const QString& symbol) {
             MessageButtons::Ok, MessageIcon::Information,
             QStringLiteral("Error - Called from %1 Function - Extract_Mass").arg(formName()));
     }
-    return lookup.mass;
+    return lookup;
 }
 
 } // namespace norq

@@ -3,6 +3,7 @@
 // MolarMass: the mass of a whole number of atoms of one element, its atomic mass looked
 // up in the element database on every calculation.
 
+#include "elements/elementstore.h"
 #include "shell/screen.h"
 
 class QLineEdit;
@@ -20,7 +21,7 @@ private:
     void calculate();
     // The atomic mass of `symbol`, 0 when the database has no such element; a failure the
     // store reports is shown to the student here and gives 0.
-    double extractMass(const QString& symbol);
+    MassLookup extractMass(const QString& symbol);
 
     QLineEdit* m_symbol = nullptr;
     QLineEdit* m_quantity = nullptr;

@@ -3,6 +3,7 @@
 #include "calculation/formula.h"
 #include "numbers/numericconversions.h"
 #include "shell/formulaview.h"
+#include "shell/resultbox.h"
 #include "shell/screenparts.h"
 
 #include <QGridLayout>
@@ -168,6 +169,7 @@ QWidget* WeightCompoundScreen::makeInputLine(QWidget* parent) {
                             QStringLiteral("The weight of the element in the sample, in the unit "
                                            "of the sample weight"),
                             150);
+    keepWholeResultVisible(m_result);
     return view;
 }
 

@@ -76,6 +76,7 @@ void queryMass(const QSqlDatabase& database, const QString& symbol, MassLookup& 
             result.failure = failureOf(query.lastError());
         return;
     }
+    result.found = true;
     const QVariant mass = query.value(0);
     if (mass.isNull()) {
         result.failure = StoreFailure{QStringLiteral("Invalid use of Null"), 94};

@@ -20,7 +20,8 @@ struct StoreFailure {
 };
 
 struct MassLookup {
-    double mass = 0.0; // 0 when no row matches, or when the lookup failed before reading it
+    double mass = 0.0;  // 0 when no row matches, or when the lookup failed before reading it
+    bool found = false; // a row matched the symbol
     std::optional<StoreFailure> failure;
 };
 

@@ -13,6 +13,8 @@ std::vector<ElementRecord> parseElementTable(const QString& table) {
         return header.indexOf(QString::fromLatin1(name));
     };
     const qsizetype symbol = column("Symbol");
+    // A table without the column has no renamed elements.
+    const qsizetype currentSymbol = column("CurrentSymbol");
     const qsizetype button = column("Button");
     const qsizetype row = column("GridRow");
     const qsizetype gridColumn = column("GridColumn");
@@ -26,9 +28,10 @@ std::vector<ElementRecord> parseElementTable(const QString& table) {
         name < 0 || firstText < 0)
         return records;
     // The columns may stand in any order; a row must reach the last of them.
-    const qsizetype fieldsNeeded = std::max({symbol, button, row, gridColumn, category, number,
-                                             name, firstText + elementFieldCount - 1}) +
-                                   1;
+    const qsizetype fieldsNeeded =
+        std::max({symbol, currentSymbol, button, row, gridColumn, category, number, name,
+                  firstText + elementFieldCount - 1}) +
+        1;
     for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(u'\t');
         if (fields.size() < fieldsNeeded)
@@ -37,6 +40,7 @@ std::vector<ElementRecord> parseElementTable(const QString& table) {
         for (int i = 0; i < elementFieldCount; ++i)
             texts.at(std::size_t(i)) = fields.at(firstText + i);
         records.push_back({.symbol = fields.at(symbol),
+                           .currentSymbol = fields.at(currentSymbol < 0 ? symbol : currentSymbol),
                            .button = fields.at(button),
                            .row = fields.at(row).toInt(),
                            .column = fields.at(gridColumn).toInt(),
@@ -56,6 +60,14 @@ const std::vector<ElementRecord>& elementRecords() {
         return parseElementTable(QString::fromUtf8(table.readAll()));
     }();
     return records;
+}
+
+const ElementRecord* elementNamed(QStringView name, const std::vector<ElementRecord>& records) {
+    const QStringView wanted = name.trimmed();
+    const auto found = std::find_if(records.begin(), records.end(), [wanted](const auto& record) {
+        return wanted.compare(record.name, Qt::CaseInsensitive) == 0;
+    });
+    return found == records.end() ? nullptr : &*found;
 }
 
 } // namespace norq

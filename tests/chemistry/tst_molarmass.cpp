@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 using norq::MessageButtons;
@@ -55,6 +56,8 @@ class MolarMassTest : public QObject {
 private slots:
     void quantityTimesAtomicMass_data();
     void quantityTimesAtomicMass();
+    void anUnknownSymbolGivesZeroAndTheStatusBarSaysWhy_data();
+    void anUnknownSymbolGivesZeroAndTheStatusBarSaysWhy();
     void aMissingDatabaseShowsTheFailureBoxAndGivesZero();
     void theScreenShowsItsExactTextsAndKeepsItsValues();
     void enterInTheQuantityCalculatesAndFocusFollowsTheForm();
@@ -114,6 +117,44 @@ void MolarMassTest::quantityTimesAtomicMass() {
     QVERIFY(molar.shell.services().messageBoxes().empty());
 }
 
+void MolarMassTest::anUnknownSymbolGivesZeroAndTheStatusBarSaysWhy_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("an element's name") << "Iron"
+                                       << "No element has the symbol “Iron”. Iron is Fe.";
+    QTest::newRow("a name in another case, with blanks")
+        << " cARBON "
+        << "No element has the symbol “ cARBON ”. Carbon is C.";
+    // Not in this screen's small database, and renamed since the table's buttons were drawn.
+    QTest::newRow("a renamed element's name")
+        << "copernicium"
+        << "No element has the symbol “copernicium”. Copernicium is Cn.";
+    QTest::newRow("no element's name") << "Xx"
+                                       << "No element has the symbol “Xx”.";
+    QTest::newRow("part of a name") << "Iro"
+                                    << "No element has the symbol “Iro”.";
+    QTest::newRow("empty") << ""
+                           << "No element has the symbol “”.";
+    QTest::newRow("a long text is cut")
+        << QString(40, u'x') << "No element has the symbol “" + QString(32, u'x') + "…”.";
+    QTest::newRow("a known symbol needs no hint") << "fe"
+                                                  << "";
+}
+
+void MolarMassTest::anUnknownSymbolGivesZeroAndTheStatusBarSaysWhy() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, hint);
+    MolarMass molar;
+    const QString result = molar.calculate(symbol, QStringLiteral("3"));
+    QCOMPARE(molar.screen->statusBar()->currentMessage(), hint);
+    if (!hint.isEmpty())
+        QCOMPARE(result, QStringLiteral("0"));
+    QVERIFY(molar.shell.services().messageBoxes().empty());
+    // The next result that is not 0 for that reason takes the hint away.
+    molar.calculate(QStringLiteral("C"), QStringLiteral("1"));
+    QCOMPARE(molar.screen->statusBar()->currentMessage(), QString());
+}
+
 void MolarMassTest::aMissingDatabaseShowsTheFailureBoxAndGivesZero() {
     MolarMass molar(false);
     QCOMPARE(molar.calculate(QStringLiteral("Fe"), QStringLiteral("3")), QStringLiteral("0"));
@@ -125,6 +166,8 @@ void MolarMassTest::aMissingDatabaseShowsTheFailureBoxAndGivesZero() {
     QCOMPARE(boxes[0].icon, MessageIcon::Information);
     QVERIFY(boxes[0].text.startsWith(QStringLiteral("Description: ")));
     QVERIFY(boxes[0].text.contains(QStringLiteral("\r\nNumber: ")));
+    // The box has said why; the status bar adds no guess about the symbol.
+    QCOMPARE(molar.screen->statusBar()->currentMessage(), QString());
     QVERIFY(!QFile::exists(molar.shell.programDirectory() + QStringLiteral("/Elements.mdb")));
 
     // The lookup comes first, so its box shows even when the quantity then fails.

@@ -70,6 +70,7 @@ void ElementStoreTest::lookupsFindTheFirstMatchingRowOrNothing() {
     const norq::MassLookup lookup = lookUpAtomicMass(store.database, symbol);
     QVERIFY(!lookup.failure);
     QCOMPARE(lookup.mass, mass);
+    QCOMPARE(lookup.found, mass != 0.0);
 }
 
 void ElementStoreTest::aSymbolWithAQuoteIsJustASymbolAndTheFileIsUntouched() {
@@ -205,8 +206,11 @@ void ElementStoreTest::theShippedDatabaseKnowsEveryElementUnderBothSymbols() {
     const auto& records = norq::elementRecords();
     QCOMPARE(int(records.size()), 118);
     for (const norq::ElementRecord& element : records) {
-        const norq::MassLookup lookup = lookUpAtomicMass(shipped, element.symbol);
-        QVERIFY2(!lookup.failure && lookup.mass > 0, qPrintable(element.symbol));
+        // The current symbol is the one the molar mass screen suggests for a typed name.
+        for (const QString& symbol : {element.symbol, element.currentSymbol}) {
+            const norq::MassLookup lookup = lookUpAtomicMass(shipped, symbol);
+            QVERIFY2(!lookup.failure && lookup.mass > 0, qPrintable(symbol));
+        }
     }
     const std::pair<const char*, const char*> renamed[] = {
         {"Uub", "Cn"}, {"Uut", "Nh"}, {"Uuq", "Fl"}, {"Uup", "Mc"},

@@ -86,6 +86,7 @@ void ElementTableTest::rowsAreReadByColumnNameAndIncompleteOnesSkipped() {
         return;
     const ElementRecord& iron = parsed.front();
     QCOMPARE(iron.symbol, QStringLiteral("Fe"));
+    QCOMPARE(iron.currentSymbol, QStringLiteral("Fe")); // a table without renamed elements
     QCOMPARE(iron.button, QStringLiteral("Command35"));
     QCOMPARE(iron.row, 4);
     QCOMPARE(iron.column, 8);
