@@ -44,8 +44,8 @@ std::vector<BodyDefinition> makeDefinitions() {
             .picture = QStringLiteral(":/pictures/astronomy/mercury.svg"),
             .pictureSubject = QStringLiteral("Mercury, a grey world covered in craters"),
             .caption = BodyCaption{.frameTitle = caption,
-                                   .text = QStringLiteral("Left side of Mercury image taken from "
-                                                          "the Marnier 1 space craft.")},
+                                   .text = QStringLiteral("Mercury, drawn after the images of the "
+                                                          "Mariner 10 spacecraft.")},
         }),
         planet({
             .button = QStringLiteral("Command3"),

@@ -20,19 +20,19 @@ struct Row {
 // Top to bottom.
 const Row starClasses[] = {
     {.left = {.label = "Label8", .text = "O"},
-     .right = {.label = "Label9", .text = "33,000 K or more"}},
+     .right = {.label = "Label9", .text = "30,000 K or more"}},
     {.left = {.label = "Label10", .text = "B"},
-     .right = {.label = "Label11", .text = "10,500–30,000 K"}},
+     .right = {.label = "Label11", .text = "10,000–30,000 K"}},
     {.left = {.label = "Label12", .text = "A"},
      .right = {.label = "Label13", .text = "7,500–10,000 K"}},
     {.left = {.label = "Label18", .text = "F"},
-     .right = {.label = "Label19", .text = "6,000–7,200 K"}},
+     .right = {.label = "Label19", .text = "6,000–7,500 K"}},
     {.left = {.label = "Label20", .text = "G"},
-     .right = {.label = "Label21", .text = "5,500–6,000 K"}},
+     .right = {.label = "Label21", .text = "5,200–6,000 K"}},
     {.left = {.label = "Label22", .text = "K"},
-     .right = {.label = "Label23", .text = "4,000–5,250 K"}},
+     .right = {.label = "Label23", .text = "3,700–5,200 K"}},
     {.left = {.label = "Label24", .text = "M"},
-     .right = {.label = "Label25", .text = "2,600–3,850 K"}},
+     .right = {.label = "Label25", .text = "2,400–3,700 K"}},
 };
 
 const Row magnitudes[] = {

@@ -32,18 +32,18 @@ const Fact provinces[] = {
     {.control = "Label9", .caption = "Alberta - Edmonton"},
     {.control = "Label10", .caption = "Saskatchewan - Regina"},
     {.control = "Label11", .caption = "Manitoba - Winnipeg"},
-    {.control = "Label12", .caption = "Ontario - Ottawa"},
+    {.control = "Label12", .caption = "Ontario - Toronto"},
     {.control = "Label13", .caption = "Quebec - Quebec City"},
     {.control = "Label14", .caption = "New Brunswick - Fredericton"},
     {.control = "Label15", .caption = "Nova Scotia - Halifax"},
     {.control = "Label16", .caption = "Prince Edward Island - Charlottetown"},
-    {.control = "Label17", .caption = "Newfoundland - St. John's"},
+    {.control = "Label17", .caption = "Newfoundland and Labrador - St. John's"},
 };
 
 const Fact territories[] = {
     {.control = "Label27", .caption = "Yukon - Whitehorse"},
     {.control = "Label26", .caption = "Northwest Territories - Yellowknife"},
-    {.control = "Label25", .caption = "Nunavut - Iqalit"},
+    {.control = "Label25", .caption = "Nunavut - Iqaluit"},
 };
 
 template <std::size_t N>

@@ -110,7 +110,7 @@ void AstronomyTest::everyBodyButtonOpensItsPageAndLoadsItsDocument_data() {
         "The Sun: seen in red filter light , note it is not the actually color or colors of the "
         "sun, but to help protect the users eyes.");
     row("Command2", "Mercury", "Mercury", "Planet Name: Mercury", "Planet Category: Terrestrial ",
-        "Caption", "Left side of Mercury image taken from the Marnier 1 space craft.");
+        "Caption", "Mercury, drawn after the images of the Mariner 10 spacecraft.");
     row("Command3", "Venus", "Venus", "Planet Name: Venus", "Planet Category: Terrestrial ");
     row("Command4", "Earth", "Earth", "Planet Name: Earth", "Planet Category: Terrestrial ",
         "Frame1", "The Earth: seen from the Apollo 17 Space craft.");
@@ -284,13 +284,13 @@ void AstronomyTest::mainScreenShowsItsExactTextsAndStarTables() {
     };
     const std::vector<TableRow> starClasses = {
         {"Label6", "Class", "Label7", "Temperature"},
-        {"Label8", "O", "Label9", "33,000 K or more"},
-        {"Label10", "B", "Label11", range("10,500", "30,000 K")},
+        {"Label8", "O", "Label9", "30,000 K or more"},
+        {"Label10", "B", "Label11", range("10,000", "30,000 K")},
         {"Label12", "A", "Label13", range("7,500", "10,000 K")},
-        {"Label18", "F", "Label19", range("6,000", "7,200 K")},
-        {"Label20", "G", "Label21", range("5,500", "6,000 K")},
-        {"Label22", "K", "Label23", range("4,000", "5,250 K")},
-        {"Label24", "M", "Label25", range("2,600", "3,850 K")},
+        {"Label18", "F", "Label19", range("6,000", "7,500 K")},
+        {"Label20", "G", "Label21", range("5,200", "6,000 K")},
+        {"Label22", "K", "Label23", range("3,700", "5,200 K")},
+        {"Label24", "M", "Label25", range("2,400", "3,700 K")},
     };
     const std::vector<TableRow> magnitudes = {
         {"Label36", "Magnitude", "Label37", "Number of Stars"},

@@ -241,15 +241,15 @@ void HistoryScreensTest::canadaShowsItsFactsExactly() {
         {"Label9", "Alberta - Edmonton"},
         {"Label10", "Saskatchewan - Regina"},
         {"Label11", "Manitoba - Winnipeg"},
-        {"Label12", "Ontario - Ottawa"},
+        {"Label12", "Ontario - Toronto"},
         {"Label13", "Quebec - Quebec City"},
         {"Label14", "New Brunswick - Fredericton"},
         {"Label15", "Nova Scotia - Halifax"},
         {"Label16", "Prince Edward Island - Charlottetown"},
-        {"Label17", "Newfoundland - St. John's"},
+        {"Label17", "Newfoundland and Labrador - St. John's"},
         {"Label27", "Yukon - Whitehorse"},
         {"Label26", "Northwest Territories - Yellowknife"},
-        {"Label25", "Nunavut - Iqalit"},
+        {"Label25", "Nunavut - Iqaluit"},
     };
     for (const auto& [name, caption] : labels)
         QCOMPARE(control<QLabel>(canada, QString::fromLatin1(name))->text(),
