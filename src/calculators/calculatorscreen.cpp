@@ -1,6 +1,7 @@
 #include "calculatorscreen.h"
 
 #include "shell/formulaview.h"
+#include "shell/resultbox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,13 +44,13 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
     auto* boxes = new FormulaView(definition.boxes, formulaFont(font(), 1.5), central);
     layout->addWidget(boxes);
 
-    // Selectable, so a student can copy the working; Tab reaches it after the result.
+    // Selectable, so a student can copy the working; Tab reaches it after the result. One
+    // line that the window widens for: a wrapped label would not make the window taller.
     m_worked = new QLabel(central);
     m_worked->setObjectName(QStringLiteral("lblWorked"));
     m_worked->setTextFormat(Qt::PlainText);
     m_worked->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_worked->setAlignment(Qt::AlignCenter);
-    m_worked->setWordWrap(true);
     m_worked->setAccessibleName(QStringLiteral("Worked line"));
     m_worked->setAccessibleDescription(
         QStringLiteral("The formula with the values as read, and the result"));
@@ -83,6 +84,7 @@ CalculatorScreen::CalculatorScreen(const CalculatorDefinition& definition,
     setCentralWidget(central);
 
     m_output = findChild<QLineEdit*>(QStringLiteral("Text1"));
+    keepWholeResultVisible(m_output);
     m_output->setAccessibleName(definition.resultSymbol);
     m_output->setAccessibleDescription(
         boxDescription(definition.resultSymbol, definition.resultQuantity, definition.resultUnit));

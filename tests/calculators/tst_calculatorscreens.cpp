@@ -72,6 +72,8 @@ private slots:
     void theWorkedLineShowsTheValuesAsRead();
     void aBoxReadInPartIsNamedInTheStatusBar_data();
     void aBoxReadInPartIsNamedInTheStatusBar();
+    void theLongestResultShowsWholeInEveryOutputBox_data();
+    void theLongestResultShowsWholeInEveryOutputBox();
     void boxesAreNamedAfterTheirQuantities();
     void enterInAnInputBoxCalculates();
     void typedOutputIsReplacedByTheNextResult();
@@ -325,6 +327,50 @@ void CalculatorScreensTest::aBoxReadInPartIsNamedInTheStatusBar() {
     Screen* screen = calculateWith(shell, form, inputs);
     QCOMPARE(box(screen, QStringLiteral("Text1"))->text(), result);
     QCOMPARE(screen->statusBar()->currentMessage(), status);
+}
+
+void CalculatorScreensTest::theLongestResultShowsWholeInEveryOutputBox_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 pt") << 14;
+}
+
+void CalculatorScreensTest::theLongestResultShowsWholeInEveryOutputBox() {
+    QFETCH(int, pointSize);
+    // The longest text numberToText writes, minus sign and three-digit exponent included.
+    const QString longest = norq::numberToText(-1.23456789012346E-308);
+    QCOMPARE(longest, QStringLiteral("-1.23456789012346E-308"));
+    QStringList hidden;
+    for (const auto& definition : norq::calculatorDefinitions()) {
+        ShellFixture shell;
+        Screen* screen = open(shell, definition.formName);
+        if (pointSize > 0) {
+            QFont larger = screen->font();
+            larger.setPointSize(pointSize);
+            screen->setFont(larger);
+        }
+        QLineEdit* result = box(screen, QStringLiteral("Text1"));
+        result->setText(longest);
+        QCoreApplication::processEvents();
+        // The cursor at the start and at the end lie a whole text apart only where nothing
+        // was scrolled out of sight.
+        const auto cursorAt = [result](int position) {
+            result->setCursorPosition(position);
+            // QLineEdit scrolls to its cursor as it paints.
+            result->repaint();
+            return result->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int start = cursorAt(0);
+        const int end = cursorAt(int(longest.size()));
+        const int needed = result->fontMetrics().horizontalAdvance(longest);
+        if (end - start < needed - 1 || start < 0 || end > result->width())
+            hidden << QStringLiteral("%1: %2 px of %3 px shown in a box %4 px wide")
+                          .arg(definition.formName)
+                          .arg(end - start)
+                          .arg(needed)
+                          .arg(result->width());
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u'\n')));
 }
 
 void CalculatorScreensTest::boxesAreNamedAfterTheirQuantities() {
