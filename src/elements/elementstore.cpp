@@ -1,5 +1,6 @@
 #include "elements/elementstore.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <functional>
 #include <sqlite3.h>
 
 namespace norq {
@@ -57,38 +59,98 @@ StoreFailure failureOf(const QSqlError& error) {
     return {description, numbered ? number : int(error.type())};
 }
 
-void queryMass(const QSqlDatabase& database, const QString& symbol, MassLookup& result) {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    // The symbol is a bound value: a quote in it is just a character that matches no row.
-    if (!query.prepare(
-            QStringLiteral("SELECT [Atomic_Mass] FROM [tblPeriodic] WHERE ? = [Symbol]"))) {
-        result.failure = failureOf(query.lastError());
-        return;
-    }
-    query.addBindValue(symbol);
-    if (!query.exec()) {
-        result.failure = failureOf(query.lastError());
-        return;
-    }
-    if (!query.next()) {
-        if (query.lastError().isValid())
-            result.failure = failureOf(query.lastError());
-        return;
-    }
-    result.found = true;
-    const QVariant mass = query.value(0);
-    if (mass.isNull()) {
-        result.failure = StoreFailure{QStringLiteral("Invalid use of Null"), 94};
-        return;
-    }
+// The first row's Atomic_Mass as a double, or why it is not one.
+std::optional<StoreFailure> readMass(const QVariant& mass, double& value) {
+    if (mass.isNull())
+        return StoreFailure{QStringLiteral("Invalid use of Null"), 94};
     bool converted = false;
-    const double value = mass.toDouble(&converted);
+    value = mass.toDouble(&converted);
     if (!converted) {
-        result.failure = StoreFailure{QStringLiteral("Type mismatch"), 13};
-        return;
+        value = 0.0;
+        return StoreFailure{QStringLiteral("Type mismatch"), 13};
     }
-    result.mass = value;
+    return std::nullopt;
+}
+
+// Prepares `text` with `values` bound in order and runs it.
+std::optional<StoreFailure> run(QSqlQuery& query, const QString& text, const QStringList& values) {
+    query.setForwardOnly(true);
+    // Symbols are bound values: a quote in one is just a character that matches no row.
+    if (!query.prepare(text))
+        return failureOf(query.lastError());
+    for (const QString& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return failureOf(query.lastError());
+    return std::nullopt;
+}
+
+std::optional<StoreFailure> queryMass(const QSqlDatabase& database, const QString& symbol,
+                                      MassLookup& result) {
+    QSqlQuery query(database);
+    if (auto failure =
+            run(query, QStringLiteral("SELECT [Atomic_Mass] FROM [tblPeriodic] WHERE ? = [Symbol]"),
+                {symbol}))
+        return failure;
+    if (!query.next())
+        return query.lastError().isValid() ? std::optional(failureOf(query.lastError()))
+                                           : std::nullopt;
+    result.found = true;
+    return readMass(query.value(0), result.mass);
+}
+
+std::optional<StoreFailure> queryMasses(const QSqlDatabase& database, const QStringList& symbols,
+                                        MassesLookup& result) {
+    QStringList marks(symbols.size(), QStringLiteral("?"));
+    QSqlQuery query(database);
+    if (auto failure = run(query,
+                           QStringLiteral("SELECT [Symbol], [Atomic_Mass] FROM [tblPeriodic] "
+                                          "WHERE [Symbol] IN (%1)")
+                               .arg(marks.join(QStringLiteral(", "))),
+                           symbols))
+        return failure;
+    // The store compares symbols as it likes (the shipped one ignores letter case); a row
+    // answers the symbol asked for that it matched, and the first row of a symbol decides.
+    QHash<QString, QString> asked;
+    for (const QString& symbol : symbols)
+        asked.insert(symbol.toCaseFolded(), symbol);
+    while (query.next()) {
+        const QString symbol = asked.value(query.value(0).toString().toCaseFolded());
+        if (symbol.isNull() || result.masses.contains(symbol))
+            continue;
+        double mass = 0.0;
+        if (auto failure = readMass(query.value(1), mass))
+            return failure;
+        result.masses.insert(symbol, mass);
+    }
+    return query.lastError().isValid() ? std::optional(failureOf(query.lastError())) : std::nullopt;
+}
+
+// Opens the file only to read it, runs `ask` on it for at most the time limit and closes
+// it again. Returns the failure to open or the one `ask` met.
+std::optional<StoreFailure>
+askStore(const QString& databaseFile,
+         const std::function<std::optional<StoreFailure>(const QSqlDatabase&)>& ask) {
+    static int lookups = 0;
+    const QString connection = QStringLiteral("norq-element-lookup-%1").arg(++lookups);
+    std::optional<StoreFailure> failure;
+    Clock::time_point deadline = Clock::now() + lookupTimeLimit;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(readOnlyAddress(databaseFile));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (database.open()) {
+            limitTime(database, &deadline);
+            failure = ask(database);
+            if (failure && Clock::now() >= deadline)
+                failure->description = tookTooLong;
+        } else {
+            failure = failureOf(database.lastError());
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return failure;
 }
 
 } // namespace
@@ -101,25 +163,20 @@ void prepareElementStore() {
 }
 
 MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol) {
-    static int lookups = 0;
-    const QString connection = QStringLiteral("norq-element-lookup-%1").arg(++lookups);
     MassLookup result;
-    Clock::time_point deadline = Clock::now() + lookupTimeLimit;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(readOnlyAddress(databaseFile));
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (database.open()) {
-            limitTime(database, &deadline);
-            queryMass(database, symbol, result);
-            if (result.failure && Clock::now() >= deadline)
-                result.failure->description = tookTooLong;
-        } else {
-            result.failure = failureOf(database.lastError());
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    result.failure = askStore(databaseFile, [&](const QSqlDatabase& database) {
+        return queryMass(database, symbol, result);
+    });
+    return result;
+}
+
+MassesLookup lookUpAtomicMasses(const QString& databaseFile, const QStringList& symbols) {
+    MassesLookup result;
+    if (symbols.isEmpty())
+        return result;
+    result.failure = askStore(databaseFile, [&](const QSqlDatabase& database) {
+        return queryMasses(database, symbols, result);
+    });
     return result;
 }
 
