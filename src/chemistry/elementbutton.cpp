@@ -21,8 +21,16 @@ QSize ElementButton::sizeHint() const {
     return {fontMetrics().horizontalAdvance(text()) + 16, 26};
 }
 
+void ElementButton::setMarked(bool marked) {
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
 void ElementButton::paintEvent(QPaintEvent* /*event*/) {
-    m_drawing.paint(*this, ButtonLook::of(*this), [this](QPainter& painter) { draw(painter); });
+    m_drawing.paint(*this, Look{.button = ButtonLook::of(*this), .marked = m_marked},
+                    [this](QPainter& painter) { draw(painter); });
 }
 
 void ElementButton::draw(QPainter& painter) const {
@@ -32,9 +40,9 @@ void ElementButton::draw(QPainter& painter) const {
         fill = fill.darker(115);
     else if (underMouse() && !text().isEmpty())
         fill = fill.lighter(108);
-    painter.setPen(QColor(60, 60, 60));
+    painter.setPen(m_marked ? QPen(QColor(0, 0, 160), 3) : QPen(QColor(60, 60, 60)));
     painter.setBrush(fill);
-    painter.drawRect(box);
+    painter.drawRect(m_marked ? box.adjusted(1, 1, -1, -1) : box);
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text());
     if (hasFocus()) {
@@ -57,6 +65,14 @@ void ElementButton::keyPressEvent(QKeyEvent* event) {
         click();
         return;
     default:
+        // Space presses the button; letters and digits search.
+        const bool plain =
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (const QString text = event->text();
+            plain && !text.isEmpty() && text.at(0).isLetterOrNumber()) {
+            emit textTyped(text);
+            return;
+        }
         QAbstractButton::keyPressEvent(event);
     }
 }

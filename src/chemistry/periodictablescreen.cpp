@@ -2,6 +2,7 @@
 
 #include "chemistry/chemistryaboutwindow.h"
 #include "chemistry/elementbutton.h"
+#include "elements/elementfinder.h"
 #include "elements/elementtable.h"
 #include "shell/screenparts.h"
 
@@ -9,8 +10,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace norq {
@@ -152,6 +156,7 @@ PeriodicTableScreen::PeriodicTableScreen(ScreenCatalogue& catalogue)
     top->addWidget(back, 0, Qt::AlignTop);
     top->addWidget(buildDetails(central), 1);
     layout->addLayout(top);
+    layout->addWidget(buildFind(central));
     layout->addWidget(buildTable(central));
     layout->addWidget(buildLegend(central));
     setCentralWidget(central);
@@ -161,6 +166,33 @@ PeriodicTableScreen::PeriodicTableScreen(ScreenCatalogue& catalogue)
                [this] { unloadAfterAsking(QuitQuestion::AreYouSureYouWishTooExit); });
     addCommand(QStringLiteral("mnuAbout"), QStringLiteral("About"),
                [this] { showChemistryAbout(*this); });
+    // Escape clears the search wherever the focus is on this screen.
+    auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(clear, &QShortcut::activated, m_find, &QLineEdit::clear);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+QWidget* PeriodicTableScreen::buildFind(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* label = makeLabel(QStringLiteral("lblFind"), QStringLiteral("Fi&nd an element:"), row);
+    label->setTextFormat(Qt::AutoText);
+    m_find = new QLineEdit(row);
+    m_find->setObjectName(QStringLiteral("txtFind"));
+    m_find->setAccessibleName(QStringLiteral("Find an element"));
+    m_find->setAccessibleDescription(
+        QStringLiteral("a symbol, name or atomic number; Enter goes to the element in the table, "
+                       "Escape clears"));
+    m_find->setPlaceholderText(QStringLiteral("symbol, name or atomic number"));
+    m_find->setMaximumWidth(m_find->fontMetrics().averageCharWidth() * 36);
+    label->setBuddy(m_find);
+    layout->addWidget(label);
+    layout->addWidget(m_find);
+    layout->addStretch();
+    connect(m_find, &QLineEdit::textChanged, this, &PeriodicTableScreen::find);
+    connect(m_find, &QLineEdit::returnPressed, this, &PeriodicTableScreen::goToFound);
+    return row;
 }
 
 QWidget* PeriodicTableScreen::buildDetails(QWidget* parent) {
@@ -233,10 +265,14 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
         button->setFixedSize(button->sizeHint());
         grid->addWidget(button, gridRowOf(element.row), element.column);
         m_cells.insert(QPoint(element.column, gridRowOf(element.row)), button);
-        connect(button, &QAbstractButton::clicked, this,
-                [this, row = &element] { showElement(*row); });
+        connect(button, &QAbstractButton::clicked, this, [this, row = &element] {
+            // A click shows its element plainly: the mark is only for what a search found.
+            mark(nullptr);
+            showElement(*row);
+        });
         connect(button, &ElementButton::arrowPressed, this,
                 [this, button](Qt::Key key) { moveFocus(button, key); });
+        connect(button, &ElementButton::textTyped, this, &PeriodicTableScreen::startFind);
         if (previous)
             setTabOrder(previous, button);
         previous = button;
@@ -281,6 +317,44 @@ QWidget* PeriodicTableScreen::buildLegend(QWidget* parent) {
 void PeriodicTableScreen::showElement(const ElementRecord& element) {
     for (int i = 0; i < elementFieldCount; ++i)
         m_fields.at(std::size_t(i))->setText(element.texts.at(std::size_t(i)));
+}
+
+void PeriodicTableScreen::find(const QString& typed) {
+    if (typed.trimmed().isEmpty()) {
+        mark(nullptr);
+        statusBar()->clearMessage();
+        return;
+    }
+    const ElementRecord* element = findElement(typed);
+    if (!element) {
+        mark(nullptr);
+        statusBar()->showMessage(QStringLiteral("No element matches “%1”.").arg(typed.trimmed()));
+        return;
+    }
+    showElement(*element);
+    mark(findChild<ElementButton*>(element->button));
+    statusBar()->showMessage(QStringLiteral("%1 (%2), atomic number %3. Enter goes to it in the "
+                                            "table.")
+                                 .arg(element->name, element->symbol)
+                                 .arg(element->atomicNumber));
+}
+
+void PeriodicTableScreen::startFind(const QString& typed) {
+    m_find->setFocus(Qt::OtherFocusReason);
+    m_find->setText(typed);
+}
+
+void PeriodicTableScreen::goToFound() {
+    if (m_marked)
+        m_marked->setFocus(Qt::OtherFocusReason);
+}
+
+void PeriodicTableScreen::mark(ElementButton* button) {
+    if (m_marked)
+        m_marked->setMarked(false);
+    m_marked = button;
+    if (m_marked)
+        m_marked->setMarked(true);
 }
 
 void PeriodicTableScreen::moveFocus(const ElementButton* from, Qt::Key direction) {

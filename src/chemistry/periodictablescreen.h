@@ -1,7 +1,9 @@
 #pragma once
 
 // Periodic: the 118 elements as coloured buttons laid out like the periodic table; a
-// click fills the details panel with the element's eleven facts.
+// click fills the details panel with the element's eleven facts. A search finds an element
+// by symbol, name or atomic number, typed in the find box above the table or while the
+// table has the focus, and shows it as a click would.
 
 #include "shell/screen.h"
 
@@ -11,6 +13,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 
 namespace norq {
 
@@ -30,10 +33,17 @@ private:
     QWidget* buildLegend(QWidget* parent);
     void showElement(const ElementRecord& element);
     void moveFocus(const ElementButton* from, Qt::Key direction);
+    QWidget* buildFind(QWidget* parent);
+    void find(const QString& typed);
+    void startFind(const QString& typed);
+    void goToFound();
+    void mark(ElementButton* button);
 
     std::array<QLabel*, 11> m_fields{};
     // Grid cells (row, column) of the element buttons, for moving with the arrow keys.
     QHash<QPoint, ElementButton*> m_cells;
+    QLineEdit* m_find = nullptr;
+    ElementButton* m_marked = nullptr;
 };
 
 } // namespace norq

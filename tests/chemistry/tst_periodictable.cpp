@@ -5,9 +5,12 @@
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 using norq::ElementButton;
@@ -64,6 +67,10 @@ private slots:
     void coloursFollowTheLegend();
     void theGridIsLaidOutLikeThePeriodicTable();
     void backKeepsTheLastElementAndExitAsks();
+    void findingShowsTheElementAsAClickWould_data();
+    void findingShowsTheElementAsAClickWould();
+    void typingOnTheTableSearchesAndEnterGoesToTheElement();
+    void escapeClearsTheSearchAndAClickTakesTheMarkAway();
 };
 
 void PeriodicTableTest::theDetailsShowTheirHeadingsBeforeAnyClick() {
@@ -243,6 +250,91 @@ void PeriodicTableTest::backKeepsTheLastElementAndExitAsks() {
     QVERIFY(chooseMenu(periodic.screen, QStringLiteral("mnuExit")));
     QVERIFY(!periodic.shell.catalogue().isLoaded(QStringLiteral("Periodic")));
     QCOMPARE(periodic.shell.services().messageBoxes().back().title, QStringLiteral("Quit"));
+}
+
+void PeriodicTableTest::findingShowsTheElementAsAClickWould_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button"); // empty: nothing found
+    const std::pair<const char*, const char*> rows[] = {
+        {"fe", "Command35"},   {"iron", "Command35"}, {"26", "Command35"},
+        {"Uub", "Command113"}, {"Cn", "Command113"},  {"  Carbon ", "Command109"},
+        {"Co", "Command40"},   {"xyz", ""},           {"200", ""},
+    };
+    for (const auto& [typed, button] : rows)
+        QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromLatin1(button);
+}
+
+void PeriodicTableTest::findingShowsTheElementAsAClickWould() {
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    Periodic periodic;
+    periodic.click("Command2"); // hydrogen, so that a failed search visibly keeps it
+    const QStringList before = periodic.fields();
+    auto* find = control<QLineEdit>(periodic.screen, QStringLiteral("txtFind"));
+    find->setFocus();
+    // At once, as a paste: typed letter by letter, "xyz" would pass xenon on the way.
+    find->setText(typed);
+    const QString status = periodic.screen->statusBar()->currentMessage();
+    if (button.isEmpty()) {
+        QCOMPARE(periodic.fields(), before);
+        QCOMPARE(status, QStringLiteral("No element matches “%1”.").arg(typed.trimmed()));
+        for (auto* each : periodic.screen->findChildren<ElementButton*>())
+            QVERIFY(!each->isMarked());
+        return;
+    }
+    const QStringList found = periodic.fields();
+    periodic.click(qPrintable(button));
+    QCOMPARE(found, periodic.fields());
+    QVERIFY(status.contains(periodic.fields().first().mid(14)));
+}
+
+void PeriodicTableTest::typingOnTheTableSearchesAndEnterGoesToTheElement() {
+    Periodic periodic;
+    periodic.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(periodic.screen));
+    auto* hydrogen = control<ElementButton>(periodic.screen, QStringLiteral("Command2"));
+    hydrogen->setFocus();
+    QTest::keyClick(hydrogen, Qt::Key_I);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+    auto* find = control<QLineEdit>(periodic.screen, QStringLiteral("txtFind"));
+    QCOMPARE(find->text(), QStringLiteral("ir"));
+    QCOMPARE(periodic.fields().first(), QStringLiteral("Element Name: Iridium"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("on"));
+    QCOMPARE(periodic.fields().first(), QStringLiteral("Element Name: Iron"));
+    auto* iron = control<ElementButton>(periodic.screen, QStringLiteral("Command35"));
+    QVERIFY(iron->isMarked());
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), iron);
+    // From the table a new search starts afresh.
+    QTest::keyClick(iron, Qt::Key_2);
+    QCOMPARE(find->text(), QStringLiteral("2"));
+    QCOMPARE(periodic.fields().first(), QStringLiteral("Element Name: Helium"));
+}
+
+void PeriodicTableTest::escapeClearsTheSearchAndAClickTakesTheMarkAway() {
+    Periodic periodic;
+    periodic.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(periodic.screen));
+    auto* find = control<QLineEdit>(periodic.screen, QStringLiteral("txtFind"));
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("xyz"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QCOMPARE(find->text(), QString());
+    QCOMPARE(periodic.screen->statusBar()->currentMessage(), QString());
+
+    QTest::keyClicks(find, QStringLiteral("Fe"));
+    auto* iron = control<ElementButton>(periodic.screen, QStringLiteral("Command35"));
+    QVERIFY(iron->isMarked());
+    QTest::keyClick(find, Qt::Key_Return);
+    QTest::keyClick(iron, Qt::Key_Escape);
+    QCOMPARE(find->text(), QString());
+    QVERIFY(!iron->isMarked());
+    // The details stay; only the search is gone.
+    QCOMPARE(periodic.fields().first(), QStringLiteral("Element Name: Iron"));
+
+    QTest::keyClicks(find, QStringLiteral("Fe"));
+    periodic.click("Command35");
+    QVERIFY(!iron->isMarked());
 }
 
 QTEST_MAIN(PeriodicTableTest)
