@@ -1,6 +1,7 @@
 // The Norq Ridovido Helper: every subsystem registers its screens in one catalogue, and
 // the program runs until the catalogue has no screen left.
 
+#include "commandline.h"
 #include "everyscreen.h"
 #include "hub/registration.h"
 #include "hub/splashscreen.h"
@@ -13,10 +14,42 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("norq-helper"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NORQ_VERSION));
+}
+
+// Prints what the command line answers and gives the exit status: 0 for an answer, 2 for
+// arguments the program does not take.
+int answer(const norq::CommandLine& line) {
+    const bool refused = line.action == norq::CommandLine::Action::Refuse;
+    std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+    return refused ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    {
+        // Help and the version are printed without connecting to a display, so they work
+        // on a console with none.
+        const QCoreApplication console(argc, argv);
+        if (norq::asksOnlyForAnAnswer(QCoreApplication::arguments())) {
+            nameTheProgram();
+            return answer(norq::readCommandLine(QCoreApplication::arguments()));
+        }
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("norq-helper"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    nameTheProgram();
+    // Read after Qt has taken its own options, such as -style.
+    const norq::CommandLine line = norq::readCommandLine(QApplication::arguments());
+    if (line.action == norq::CommandLine::Action::Print ||
+        line.action == norq::CommandLine::Action::Refuse)
+        return answer(line);
     // The files are read only when a window first needs its icon, not at start.
     QIcon icon;
     for (const int size : {32, 64, 256})
@@ -27,11 +60,9 @@ int main(int argc, char* argv[]) {
 
     norq::QtRuntimeServices services;
     norq::ScreenCatalogue catalogue(services);
-    // --render-screens DIR [FORM...]: draw screens into PNG files and quit.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() >= 3 && arguments.at(1) == u"--render-screens") {
+    if (line.action == norq::CommandLine::Action::RenderScreens) {
         norq::registerEveryScreen(catalogue);
-        return norq::renderScreens(catalogue, arguments.at(2), arguments.mid(3)) == 0 ? 0 : 1;
+        return norq::renderScreens(catalogue, line.renderFolder, line.forms) == 0 ? 0 : 1;
     }
 
     QObject::connect(&catalogue, &norq::ScreenCatalogue::programEnded, &app,
@@ -44,8 +75,7 @@ int main(int argc, char* argv[]) {
     auto* splash = qobject_cast<norq::SplashScreen*>(catalogue.loadedScreen(splashForm));
     QObject::connect(splash, &norq::SplashScreen::bannerOnView, &catalogue,
                      [&catalogue] { norq::registerHelperScreens(catalogue); });
-    // --startup-probe: report when the splash is on screen, for the start-up benchmark.
-    if (arguments.size() == 2 && arguments.at(1) == u"--startup-probe")
+    if (line.action == norq::CommandLine::Action::StartupProbe)
         return norq::reportWhenShown(*splash);
     return QApplication::exec();
 }
