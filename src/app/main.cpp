@@ -34,14 +34,15 @@ int answer(const norq::CommandLine& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    {
-        // Help and the version are printed without connecting to a display, so they work
-        // on a console with none.
+    // Help and the version are printed without connecting to a display, so they work on a
+    // console with none.
+    QStringList given;
+    for (int at = 0; at < argc; ++at)
+        given << QString::fromLocal8Bit(argv[at]);
+    if (norq::asksOnlyForAnAnswer(given)) {
         const QCoreApplication console(argc, argv);
-        if (norq::asksOnlyForAnAnswer(QCoreApplication::arguments())) {
-            nameTheProgram();
-            return answer(norq::readCommandLine(QCoreApplication::arguments()));
-        }
+        nameTheProgram();
+        return answer(norq::readCommandLine(QCoreApplication::arguments()));
     }
     QApplication app(argc, argv);
     nameTheProgram();
