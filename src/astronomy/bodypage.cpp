@@ -2,6 +2,7 @@
 
 #include "astronomytexts.h"
 #include "shell/picturebox.h"
+#include "shell/readingpane.h"
 #include "shell/screenparts.h"
 
 #include <QGroupBox>
@@ -50,7 +51,7 @@ BodyPage::BodyPage(const BodyDefinition& definition, ScreenCatalogue& catalogue)
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
     readingBox()->setMinimumSize(480, 460);
-    body->addWidget(readingBox(), 1);
+    body->addWidget(readingPane(), 1);
     body->addWidget(makeSideColumn(central));
     layout->addLayout(body, 1);
 

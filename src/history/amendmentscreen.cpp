@@ -2,6 +2,7 @@
 
 #include "shell/commoncommands.h"
 #include "shell/readingpage.h"
+#include "shell/readingpane.h"
 #include "shell/screenparts.h"
 
 #include <QGridLayout>
@@ -55,7 +56,7 @@ AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
         {.name = QStringLiteral("Text2"), .accessibleName = QStringLiteral("Search Results")},
         results);
     m_results->setMinimumHeight(280);
-    resultsLayout->addWidget(m_results);
+    resultsLayout->addWidget(new ReadingPane(m_results, results));
     layout->addWidget(results, 1);
 
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),

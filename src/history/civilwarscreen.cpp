@@ -1,6 +1,7 @@
 #include "civilwarscreen.h"
 
 #include "shell/commoncommands.h"
+#include "shell/readingpane.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +35,7 @@ CivilWarScreen::CivilWarScreen(ScreenCatalogue& catalogue)
     layout->setVerticalSpacing(10);
 
     readingBox()->setMinimumSize(520, 440);
-    layout->addWidget(readingBox(), 0, 0);
+    layout->addWidget(readingPane(), 0, 0);
 
     auto* portraits = new QVBoxLayout;
     portraits->setSpacing(10);

@@ -1,5 +1,7 @@
 #include "monarchpage.h"
 
+#include "shell/readingpane.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +23,7 @@ MonarchPage::MonarchPage(const MonarchDefinition& monarch, ScreenCatalogue& cata
     layout->setHorizontalSpacing(14);
 
     readingBox()->setMinimumSize(460, 420);
-    layout->addWidget(readingBox(), 0, 0);
+    layout->addWidget(readingPane(), 0, 0);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(10);

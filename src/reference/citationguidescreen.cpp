@@ -1,6 +1,7 @@
 #include "citationguidescreen.h"
 
 #include "piecelabel.h"
+#include "shell/copyableline.h"
 #include "shell/screenparts.h"
 
 #include <QHBoxLayout>
@@ -86,16 +87,20 @@ void CitationGuideScreen::addLine(QVBoxLayout* layout, const TemplateLine& line)
     auto* row = new QHBoxLayout;
     row->setContentsMargins(lineIndent, 0, 0, 0);
     row->setSpacing(0);
+    // The pieces stay labels of their own names; the line around them is what the
+    // student focuses and copies.
+    auto* copyable = new CopyableLine(layout->parentWidget());
     for (const TemplatePiece& piece : line.pieces) {
-        auto* label = new PieceLabel(piece.control, piece.text, layout->parentWidget());
+        auto* label = new PieceLabel(piece.control, piece.text, copyable);
         QFont pieceFont = label->font();
         pieceFont.setUnderline(piece.emphasis == Emphasis::Underline);
         pieceFont.setItalic(piece.emphasis == Emphasis::Italic);
         label->setFont(pieceFont);
         label->setAccessibleDescription(emphasisInWords(piece.emphasis));
         setTextColour(label, Qt::blue);
-        row->addWidget(label);
+        copyable->addPiece(label);
     }
+    row->addWidget(copyable);
     row->addStretch();
     layout->addLayout(row);
 }

@@ -2,7 +2,8 @@
 
 // frmMLA, frmAPA or frmChicago, built from one CitationGuideDefinition: Back beside the
 // page heading, then each section's dark red heading and its blue template lines. The
-// guide is read-only; Back returns to refmain and the Exit entry unloads the guide.
+// guide is read-only, yet each template line takes the focus and copies as one line (see
+// shell/copyableline.h); Back returns to refmain and the Exit entry unloads the guide.
 
 #include "reference/citationguidedefinition.h"
 #include "shell/screen.h"

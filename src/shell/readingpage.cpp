@@ -4,6 +4,7 @@
 #include "platform/runtimeservices.h"
 #include "shell/boundedparagraphs.h"
 #include "shell/picturebox.h"
+#include "shell/readingpane.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -105,6 +106,7 @@ ReadingPage::ReadingPage(const QString& formName, ScreenCatalogue& catalogue,
     , m_mode(mode) {
     auto* central = new QWidget(this);
     m_box = makeReadingBox(look, central);
+    m_pane = new ReadingPane(m_box, central);
     setCentralWidget(central);
 }
 

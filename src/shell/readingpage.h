@@ -2,10 +2,10 @@
 
 // Reading pages: screens whose text box shows a reading document, read from the program
 // directory again each time the page is opened (the catalogue's opened()), so the page
-// always shows the document once and as it now is. A page subclass only lays out its
-// other controls around the box. Beside it, the pieces reading pages are built of, which
-// other history screens share: the reading box, the document poured into a box, and a
-// framed picture.
+// always shows the document once and as it now is. The box stands in a ReadingPane, with
+// its find bar and zoom keys; a page subclass only lays out its other controls around it. Beside
+// it, the pieces reading pages are built of, which other history screens share: the reading box,
+// the document poured into a box, and a framed picture.
 
 #include "documents/textdocument.h"
 #include "shell/screen.h"
@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace norq {
+
+class ReadingPane;
 
 // How a reading box looks: multi-line, a vertical scroll bar always there, wrapped at its
 // width, in a font a little larger than the screen's.
@@ -53,14 +55,17 @@ public:
     void opened() override;
 
 protected:
-    // Makes the central widget with the reading box in it; the subclass lays both out.
+    // Makes the central widget with the reading pane in it; the subclass lays both out.
     ReadingPage(const QString& formName, ScreenCatalogue& catalogue, const ReadingBox& look,
                 QString document, ReadMode mode);
 
     QPlainTextEdit* readingBox() const { return m_box; }
+    // The box with its find bar, as the subclass places it.
+    ReadingPane* readingPane() const { return m_pane; }
 
 private:
     QPlainTextEdit* m_box = nullptr;
+    ReadingPane* m_pane = nullptr;
     QString m_document;
     ReadMode m_mode;
 };

@@ -5,13 +5,16 @@
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using norq::MessageAnswer;
 using norq::MessageButtons;
@@ -88,6 +91,8 @@ private slots:
     void mainScreenShowsItsExactTextsAndStarTables();
     void exitAsksAndNoLeavesEverythingAsItWas();
     void menusOpenTheMakersSitesAndTheAboutWindow();
+    void everyBodyPageFindsInItsTextAndZoomsWithTheWheel_data();
+    void everyBodyPageFindsInItsTextAndZoomsWithTheWheel();
 };
 
 void AstronomyTest::everyBodyButtonOpensItsPageAndLoadsItsDocument_data() {
@@ -428,6 +433,54 @@ void AstronomyTest::menusOpenTheMakersSitesAndTheAboutWindow() {
     QVERIFY(!about->isVisible());
     QVERIFY(astronomy->isVisible());
     QCOMPARE(shell.programEndings(), 0);
+    QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
+}
+
+void AstronomyTest::everyBodyPageFindsInItsTextAndZoomsWithTheWheel_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    const char* const forms[] = {"Sun",     "Mercury", "Venus",  "Earth",   "Mars",
+                                 "Jupiter", "Saturn",  "Uranus", "Neptune", "Pluto"};
+    for (int index = 0; index < 10; ++index)
+        QTest::newRow(forms[index])
+            << QStringLiteral("Command%1").arg(index + 1) << QString::fromLatin1(forms[index]);
+}
+
+void AstronomyTest::everyBodyPageFindsInItsTextAndZoomsWithTheWheel() {
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    ShellFixture shell;
+    Screen* astronomy = openAstronomy(shell);
+    writeDocument(shell, form + QStringLiteral(".txt"), "An orbit and then another orbit");
+    Screen* page = openBody(shell, astronomy, button, form);
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QPlainTextEdit* text = textOf(page);
+
+    // Ctrl+F from Back, which has the focus as the page opens.
+    QTest::keyClick(control<QPushButton>(page, QStringLiteral("Command1")), Qt::Key_F,
+                    Qt::ControlModifier);
+    auto* find = control<QLineEdit>(page, QStringLiteral("txtFind"));
+    QCOMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, QStringLiteral("ORBIT"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(page, QStringLiteral("lblFindCount"))->text(),
+             QStringLiteral("2 of 2"));
+    QCOMPARE(text->extraSelections().size(), 2);
+    QCOMPARE(text->textCursor().selectionStart(), text->toPlainText().lastIndexOf(u"orbit"));
+
+    // The box is editable, and Ctrl with the wheel zooms it all the same.
+    QVERIFY(!text->isReadOnly());
+    const qreal size = text->font().pointSizeF();
+    QWidget* viewport = text->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCOMPARE(text->font().pointSizeF(), size + 2);
+    QTest::keyClick(find, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(text->font().pointSizeF(), size + 1);
+    QCOMPARE(find->text(), QStringLiteral("ORBIT"));
     QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
 }
 

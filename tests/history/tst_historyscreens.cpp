@@ -4,10 +4,12 @@
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +116,8 @@ private slots:
     void tudorExitAnsweredNoLeavesEverythingAsItWas();
     void readingBoxesAreReadOnlyAndWrap_data();
     void readingBoxesAreReadOnlyAndWrap();
+    void everyReadingBoxFindsAndZoomsFromTheKeyboard_data();
+    void everyReadingBoxFindsAndZoomsFromTheKeyboard();
 };
 
 void HistoryScreensTest::historyMainShowsItsTextsAndCommands() {
@@ -617,6 +621,66 @@ void HistoryScreensTest::readingBoxesAreReadOnlyAndWrap() {
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!text->accessibleName().isEmpty());
+}
+
+void HistoryScreensTest::everyReadingBoxFindsAndZoomsFromTheKeyboard_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("opener"); // a button of the page that reads the document
+    QTest::newRow("amendments") << "Ammendment"
+                                << "Text2"
+                                << "1.txt"
+                                << "Command2";
+    QTest::newRow("civil war") << "AmericanCivilWar"
+                               << "Text1"
+                               << "AmericanCivilWar.txt" << QString();
+    const char* const monarchs[][2] = {{"HenryVII", "HenryVII.txt"},
+                                       {"HenryVIII", "HenryVIII.txt"},
+                                       {"EdwardVI", "EdwardVI.txt"},
+                                       {"MaryTudor", "MaryI.txt"},
+                                       {"ElizabethTudor", "ElizabethI.txt"}};
+    for (const auto& [form, document] : monarchs)
+        QTest::newRow(form) << form << "Text1" << document << QString();
+}
+
+void HistoryScreensTest::everyReadingBoxFindsAndZoomsFromTheKeyboard() {
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    QFETCH(QString, document);
+    QFETCH(QString, opener);
+    HistoryShell shell;
+    shell.write(document, "The Crown and the crown and the CROWN jewels.");
+    QVERIFY(shell.catalogue().show(form));
+    Screen* page = shell.screen(form);
+    if (!opener.isEmpty())
+        shell.click(form, opener);
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto* text = control<QPlainTextEdit>(page, box);
+    QCOMPARE(text->toPlainText(), QStringLiteral("The Crown and the crown and the CROWN jewels."));
+
+    // From the page's first control, wherever the focus is.
+    auto* find = control<QLineEdit>(page, QStringLiteral("txtFind"));
+    QVERIFY(!find->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(find->isVisible());
+    QTest::keyClicks(find, QStringLiteral("crown"));
+    QTest::keyClick(find, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(control<QLabel>(page, QStringLiteral("lblFindCount"))->text(),
+             QStringLiteral("3 of 3"));
+    QCOMPARE(text->extraSelections().size(), 3);
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("CROWN"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    QVERIFY(text->extraSelections().isEmpty());
+
+    const qreal size = text->font().pointSizeF();
+    QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(text->font().pointSizeF(), size + 1);
+    QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(text->font().pointSizeF(), size);
+    checkNoSurprises(shell);
 }
 
 QTEST_MAIN(HistoryScreensTest)

@@ -1,20 +1,26 @@
 #include "platform/runtimeservices.h"
 #include "reference/registration.h"
 #include "shell/commoncommands.h"
+#include "shell/copyableline.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -199,6 +205,8 @@ private slots:
     void refmainOpensEachGuideAndBackReturnsToRefmain();
     void guideShowsExactlyItsPiecesInOrderWithEmphasisAndColours_data() { addGuideRows(); }
     void guideShowsExactlyItsPiecesInOrderWithEmphasisAndColours();
+    void tabReachesEachTemplateLineWhichCopiesAsPlainTextAndHtml_data() { addGuideRows(); }
+    void tabReachesEachTemplateLineWhichCopiesAsPlainTextAndHtml();
     void piecesOfOneLineTouchOnOneBaselineKeepingTheirBlanks_data() { addGuideRows(); }
     void piecesOfOneLineTouchOnOneBaselineKeepingTheirBlanks();
     void mlaNoteWrapsOnTwoBlackLines();
@@ -326,9 +334,66 @@ void ReferenceScreensTest::guideShowsExactlyItsPiecesInOrderWithEmphasisAndColou
     QVERIFY(screen->findChildren<QPlainTextEdit*>().isEmpty());
     QVERIFY(screen->findChildren<QAbstractSpinBox*>().isEmpty());
     QVERIFY(screen->findChildren<QComboBox*>().isEmpty());
+    // Besides Back, only the template lines take the focus, to be copied.
     for (const QWidget* widget : screen->findChildren<QWidget*>())
         if (widget->focusPolicy() != Qt::NoFocus && widget->isVisible())
-            QVERIFY2(widget == back, qPrintable(widget->objectName()));
+            QVERIFY2(widget == back || qobject_cast<const norq::CopyableLine*>(widget),
+                     qPrintable(widget->objectName()));
+}
+
+void ReferenceScreensTest::tabReachesEachTemplateLineWhichCopiesAsPlainTextAndHtml() {
+    QFETCH(int, index);
+    const Guide& guide = guides()[index];
+    ShellFixture shell;
+    Screen* screen = openGuide(shell, guide);
+    QApplication::setActiveWindow(screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QWidget* focused = control<QPushButton>(screen, QStringLiteral("Command1"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    for (const Section& section : guide.sections) {
+        for (const Line& line : section.lines) {
+            if (line.front().style == Style::Note)
+                continue;
+            // Tab goes from line to line, top to bottom.
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+            auto* copyable = qobject_cast<norq::CopyableLine*>(focused);
+            QVERIFY2(copyable, line.front().name);
+            QString plain;
+            for (const Piece& piece : line) {
+                QCOMPARE(control<QLabel>(screen, text(piece.name))->parentWidget(), copyable);
+                plain += text(piece.text);
+            }
+            QCOMPARE(copyable->accessibleName(), plain);
+
+            QApplication::clipboard()->clear();
+            QTest::keyClick(copyable, Qt::Key_C, Qt::ControlModifier);
+            const QMimeData* copied = QApplication::clipboard()->mimeData();
+            QCOMPARE(copied->text(), plain);
+            // The HTML reads as the same line, each piece with its own emphasis.
+            QTextDocument pasted;
+            pasted.setHtml(copied->html());
+            QCOMPARE(pasted.toPlainText(), plain);
+            int at = 0;
+            for (const Piece& piece : line) {
+                QTextCursor cursor(&pasted);
+                cursor.setPosition(at + 1);
+                QCOMPARE(cursor.charFormat().fontUnderline(), piece.style == Style::Underline);
+                QCOMPARE(cursor.charFormat().fontItalic(), piece.style == Style::Italic);
+                at += int(text(piece.text).size());
+            }
+        }
+    }
+    // The context menu copies the focused line too.
+    auto* last = qobject_cast<norq::CopyableLine*>(focused);
+    QCOMPARE(last->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(last->actions().size(), 1);
+    QCOMPARE(last->actions().front()->text(), QStringLiteral("Copy line"));
+    QApplication::clipboard()->clear();
+    last->actions().front()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), last->plainText());
+    QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
 }
 
 void ReferenceScreensTest::piecesOfOneLineTouchOnOneBaselineKeepingTheirBlanks() {
