@@ -84,12 +84,13 @@ void CitationGuideScreen::addSection(QVBoxLayout* layout, const CitationSection&
 }
 
 void CitationGuideScreen::addLine(QVBoxLayout* layout, const TemplateLine& line) {
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(lineIndent, 0, 0, 0);
-    row->setSpacing(0);
     // The pieces stay labels of their own names; the line around them is what the
-    // student focuses and copies.
+    // student focuses and copies. Its room for the focus frame comes off the indent, so
+    // the pieces stand where the note does.
     auto* copyable = new CopyableLine(layout->parentWidget());
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(lineIndent - copyable->layout()->contentsMargins().left(), 0, 0, 0);
+    row->setSpacing(0);
     for (const TemplatePiece& piece : line.pieces) {
         auto* label = new PieceLabel(piece.control, piece.text, copyable);
         QFont pieceFont = label->font();

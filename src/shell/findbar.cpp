@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -33,9 +33,13 @@ QTextEdit::ExtraSelection highlight(QTextDocument* document, qsizetype start, qs
     return selection;
 }
 
-QPushButton* makeBarButton(const QString& name, const QString& caption, const QString& keys,
+// Tool buttons: as narrow as their captions, so the find box keeps the room.
+QToolButton* makeBarButton(const QString& name, const QString& caption, const QString& keys,
                            QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setObjectName(name);
     button->setAccessibleDescription(keys);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, keys));
@@ -63,20 +67,22 @@ FindBar::FindBar(QPlainTextEdit* box, QWidget* parent)
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("lblFindCount"));
     m_count->setAccessibleName(QStringLiteral("Matches"));
+    // Wide enough for the longer counts, so the bar does not shift as the count changes.
     m_count->setMinimumWidth(
-        m_count->fontMetrics().horizontalAdvance(QStringLiteral("No matches 000000 of 000000")) /
-        2);
+        std::max(m_count->fontMetrics().horizontalAdvance(QStringLiteral("No matches")),
+                 m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000 of 0000"))));
+    m_find->setMinimumWidth(m_find->fontMetrics().averageCharWidth() * 16);
 
-    QPushButton* previous =
+    QToolButton* previous =
         makeBarButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("Previous"),
                       QStringLiteral("Shift+Enter"), this);
-    QPushButton* next = makeBarButton(QStringLiteral("cmdFindNext"), QStringLiteral("Next"),
+    QToolButton* next = makeBarButton(QStringLiteral("cmdFindNext"), QStringLiteral("Next"),
                                       QStringLiteral("Enter"), this);
-    QPushButton* close = makeBarButton(QStringLiteral("cmdFindClose"), QStringLiteral("Close"),
+    QToolButton* close = makeBarButton(QStringLiteral("cmdFindClose"), QStringLiteral("Close"),
                                        QStringLiteral("Escape"), this);
-    connect(previous, &QPushButton::clicked, this, &FindBar::findPrevious);
-    connect(next, &QPushButton::clicked, this, &FindBar::findNext);
-    connect(close, &QPushButton::clicked, this, &FindBar::dismiss);
+    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(close, &QToolButton::clicked, this, &FindBar::dismiss);
 
     layout->addWidget(caption);
     layout->addWidget(m_find, 1);
