@@ -58,7 +58,8 @@ std::optional<PublicationDate> parseDate(const QString& text) {
     }
     if (date.month == 0) {
         // Year first, then month and day: 2021-03-15.
-        if (numbers.size() > 3 || tokens.front().size() != 4)
+        // A year alone may be short (the year 800); with a month and day it has four digits.
+        if (numbers.size() > 3 || (numbers.size() > 1 && tokens.front().size() != 4))
             return std::nullopt;
         date.year = numbers[0];
         date.month = numbers.size() > 1 ? numbers[1] : 0;

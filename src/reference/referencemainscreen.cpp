@@ -62,6 +62,14 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
                             QStringLiteral("frmHomeworkMain"));
     layout->addWidget(backToMain);
     setTabOrder(previous, backToMain);
+    // Beyond the three guides: a builder that writes the student's own source in all three.
+    QPushButton* builder =
+        addNavigationButton(central, QStringLiteral("Command5"), QStringLiteral("Build a Citation"),
+                            QStringLiteral("CitationBuilder"));
+    builder->setAccessibleDescription(
+        QStringLiteral("writes a source's entry in MLA, APA and Chicago style"));
+    layout->addWidget(builder);
+    setTabOrder(backToMain, builder);
     setCentralWidget(central);
 
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));

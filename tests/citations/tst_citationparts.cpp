@@ -102,6 +102,8 @@ void CitationPartsTest::datesAreReadAsStudentsTypeThem_data() {
     QTest::addColumn<int>("day");
     QTest::newRow("empty") << "" << true << 0 << 0 << 0;
     QTest::newRow("year") << "2021" << true << 2021 << 0 << 0;
+    QTest::newRow("early year") << "800" << true << 800 << 0 << 0;
+    QTest::newRow("short year with a month") << "21-03" << false << 0 << 0 << 0;
     QTest::newRow("ISO month") << "2021-03" << true << 2021 << 3 << 0;
     QTest::newRow("ISO day") << "2021-03-15" << true << 2021 << 3 << 15;
     QTest::newRow("day month year") << "15 March 2021" << true << 2021 << 3 << 15;
