@@ -13,7 +13,7 @@
 namespace norq {
 namespace {
 
-// Top to bottom.
+// Top to bottom; the formula's molar mass came after the first six and stands below them.
 const NavigationEntry topics[] = {
     {.control = QStringLiteral("Command1"),
      .caption = QStringLiteral("Periodic Table of Elements"),
@@ -33,6 +33,9 @@ const NavigationEntry topics[] = {
     {.control = QStringLiteral("Command7"),
      .caption = QStringLiteral("List of Chemical Equations"),
      .opens = QStringLiteral("Chem2")},
+    {.control = QStringLiteral("Command8"),
+     .caption = QStringLiteral("Molar Mass of a Formula"),
+     .opens = QStringLiteral("FormulaMass")},
 };
 
 } // namespace

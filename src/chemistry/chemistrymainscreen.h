@@ -1,6 +1,6 @@
 #pragma once
 
-// frmChemistry: the chemistry helper's entry screen, a menu of its six topics.
+// frmChemistry: the chemistry helper's entry screen, a menu of its topics.
 
 #include "shell/screen.h"
 

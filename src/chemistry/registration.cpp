@@ -2,6 +2,7 @@
 
 #include "chemistry/chemistryaboutwindow.h"
 #include "chemistry/chemistrymainscreen.h"
+#include "chemistry/formulamassscreen.h"
 #include "chemistry/molarmassscreen.h"
 #include "chemistry/namingguidedefinition.h"
 #include "chemistry/namingguidescreen.h"
@@ -14,6 +15,7 @@ namespace norq {
 void registerChemistryScreens(ScreenCatalogue& catalogue) {
     catalogue.registerScreen<ChemistryMainScreen>();
     catalogue.registerScreen<MolarMassScreen>();
+    catalogue.registerScreen<FormulaMassScreen>();
     catalogue.registerScreen<PeriodicTableScreen>();
     catalogue.registerScreen<WeightCompoundScreen>();
     catalogue.registerScreen<ChemistryAboutWindow>();
