@@ -81,6 +81,8 @@ FormulaMassScreen::FormulaMassScreen(ScreenCatalogue& catalogue)
     QPalette warning = m_problem->palette();
     warning.setColor(QPalette::WindowText, QColor(170, 0, 0));
     m_problem->setPalette(warning);
+    // A line kept free for it, so the screen does not jump as a formula is typed.
+    m_problem->setMinimumHeight(m_problem->fontMetrics().lineSpacing());
     layout->addWidget(m_problem);
 
     auto* resultFrame = new QGroupBox(QStringLiteral("Molar Mass In g/mol"), central);
