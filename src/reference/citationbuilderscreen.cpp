@@ -271,12 +271,15 @@ void CitationBuilderScreen::showFieldsOfType() {
         field.input->setVisible(used);
     }
     m_boxes[SourceField::Title]->setAccessibleName(type.titleCaption);
-    m_boxes[SourceField::ContainerTitle]->setAccessibleName(type.containerCaption);
+    // A book stands in no container; its hidden box keeps a name all the same.
+    const QString containerCaption =
+        type.containerCaption.isEmpty() ? QStringLiteral("Container") : type.containerCaption;
+    m_boxes[SourceField::ContainerTitle]->setAccessibleName(containerCaption);
     for (const Field& shown : m_fields) {
         if (shown.field == SourceField::Title)
             shown.caption->setText(u'&' + type.titleCaption);
         else if (shown.field == SourceField::ContainerTitle)
-            shown.caption->setText(type.containerCaption);
+            shown.caption->setText(containerCaption);
     }
     relinkTabOrder();
     updateEntries();
