@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace norq {
 
 Screen::Screen(const QString& formName, ScreenCatalogue& catalogue)
@@ -110,9 +112,26 @@ void Screen::closeEvent(QCloseEvent* event) {
     unloadThisScreen();
 }
 
+void Screen::takePlaceOf(const QWidget& replaced) {
+    m_placed = true;
+    QPoint topLeft = replaced.pos(); // of the frame, as move() takes it
+    if (const QScreen* desktop = replaced.screen()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize(); // the size show() would give it, so that the whole window fits
+        const QRect room = desktop->availableGeometry();
+        const QSize frame = frameGeometry().size();
+        topLeft.setX(
+            std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - frame.width())));
+        topLeft.setY(
+            std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - frame.height())));
+    }
+    move(topLeft);
+}
+
 void Screen::showEvent(QShowEvent* event) {
-    // A screen opens in the middle of the desktop the first time; afterwards it stays
-    // wherever the student moved it.
+    // A screen shown on its own (the splash, the first hub, a window beside another) opens
+    // in the middle of the desktop the first time; afterwards it stays wherever the student
+    // moved it.
     if (!m_placed) {
         m_placed = true;
         if (const QScreen* desktop = QGuiApplication::primaryScreen()) {

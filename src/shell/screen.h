@@ -44,6 +44,11 @@ public:
     // connections.
     virtual void aboutToUnload() {}
 
+    // Puts the window's top-left corner where `replaced`'s is, moved only as far as needed
+    // to keep the whole window on the available part of that desktop: a screen that takes
+    // another's place opens where the student left the one before.
+    void takePlaceOf(const QWidget& replaced);
+
 protected:
     // Show `target` and hide this screen, in `order`.
     void openScreen(const QString& target, NavigationOrder order = NavigationOrder::ShowFirst);

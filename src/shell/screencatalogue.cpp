@@ -95,6 +95,9 @@ bool ScreenCatalogue::navigate(Screen& current, const QString& target, Navigatio
         emit unknownFormRequested(target);
         return false;
     }
+    if (Screen* next = screen(target);
+        next != &current && current.isVisible() && !next->isVisible())
+        next->takePlaceOf(current);
     if (order == NavigationOrder::HideFirst)
         current.hide();
     Screen* shown = bringToFront(target);

@@ -3,6 +3,7 @@
 #include "support/shellfixture.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 using norq::MessageAnswer;
@@ -45,6 +46,8 @@ class NavigationTest : public QObject {
     Q_OBJECT
 private slots:
     void aTypedValueSurvivesHidingAndShowingAgain();
+    void aScreenOpensWhereTheOneItReplacesWas_data();
+    void aScreenOpensWhereTheOneItReplacesWas();
     void exitUnloadsAndTheNextVisitStartsAfresh();
     void theCloseBoxUnloadsWithoutAsking();
     void quitQuestionsAskExactlyAndNoChangesNothing_data();
@@ -74,6 +77,46 @@ void NavigationTest::aTypedValueSurvivesHidingAndShowingAgain() {
     QCOMPARE(catalogue.loadedScreen(QStringLiteral("A")), first);
     QVERIFY(first->isVisible());
     QCOMPARE(textBox(catalogue, QStringLiteral("A"))->text(), QStringLiteral("2.5"));
+    QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
+}
+
+void NavigationTest::aScreenOpensWhereTheOneItReplacesWas_data() {
+    QTest::addColumn<int>("order");
+    QTest::newRow("shown first") << int(norq::NavigationOrder::ShowFirst);
+    QTest::newRow("hidden first") << int(norq::NavigationOrder::HideFirst);
+}
+
+void NavigationTest::aScreenOpensWhereTheOneItReplacesWas() {
+    QFETCH(int, order);
+    const auto navigationOrder = norq::NavigationOrder(order);
+    ShellFixture shell;
+    shell.registerPlainScreen(QStringLiteral("A"));
+    shell.registerPlainScreen(QStringLiteral("B"));
+    auto& catalogue = shell.catalogue();
+    // Shown on its own, the first screen opens in the middle of the desktop.
+    catalogue.show(QStringLiteral("A"));
+    Screen* a = catalogue.loadedScreen(QStringLiteral("A"));
+    const QRect room = a->screen()->availableGeometry();
+    QCOMPARE(a->frameGeometry().center(), room.center());
+
+    a->move(room.topLeft() + QPoint(40, 30));
+    QVERIFY(catalogue.navigate(*a, QStringLiteral("B"), navigationOrder));
+    Screen* b = catalogue.loadedScreen(QStringLiteral("B"));
+    QCOMPARE(b->pos(), room.topLeft() + QPoint(40, 30));
+
+    // Back again: A comes where the student moved B, not where A was.
+    b->move(room.topLeft() + QPoint(90, 10));
+    QVERIFY(catalogue.navigate(*b, QStringLiteral("A"), navigationOrder));
+    QCOMPARE(a->pos(), room.topLeft() + QPoint(90, 10));
+
+    // A corner near the desktop's far edge: the whole window stays on it.
+    a->move(room.bottomRight() - QPoint(5, 5));
+    QVERIFY(catalogue.navigate(*a, QStringLiteral("B"), navigationOrder));
+    QVERIFY2(room.contains(b->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(b->x())
+                                                               .arg(b->y())
+                                                               .arg(b->frameGeometry().width())
+                                                               .arg(b->frameGeometry().height())));
     QVERIFY2(shell.surprises().isEmpty(), qPrintable(shell.surprises().join(u'\n')));
 }
 
