@@ -1,8 +1,10 @@
 #include "app/commandline.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 using norq::CommandLine;
@@ -16,6 +18,7 @@ private slots:
     void readsWhatItIsAsked();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void aRunKeepsNoSettings();
 };
 
 void CommandLineTest::initTestCase() {
@@ -99,6 +102,31 @@ void CommandLineTest::helpAndVersionNeedNoDisplay() {
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(printed));
     QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void CommandLineTest::aRunKeepsNoSettings() {
+    // Every screen made, shown and drawn, with a home of its own: the program keeps no
+    // settings between runs, so nothing may appear where settings or data would go.
+    const QTemporaryDir home;
+    const QTemporaryDir drawings;
+    QVERIFY(home.isValid() && drawings.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(NORQ_HELPER_PROGRAM),
+                  {QStringLiteral("--render-screens"), drawings.path()});
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QDir(drawings.path()).isEmpty());
+    for (const char* kept : {"config", "data", "state"}) {
+        const QDir folder(home.filePath(QString::fromLatin1(kept)));
+        QVERIFY2(!folder.exists() || folder.isEmpty(), kept);
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
