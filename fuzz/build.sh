@@ -15,7 +15,8 @@ build=${2:-"$here/../build/fuzz"}
 # target:seed folder
 targets="fuzz_wire_decoder:wire fuzz_wire_roundtrip:wire_roundtrip fuzz_relay_pieces:relay_pieces
     fuzz_numeric_conversions:numbers fuzz_document_reader:documents
-    fuzz_bounded_paragraphs:bounded_paragraphs fuzz_element_table:element_table"
+    fuzz_bounded_paragraphs:bounded_paragraphs fuzz_element_table:element_table
+    fuzz_formula_parser:formulas"
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$here" -B "$build" -DNORQ_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
