@@ -13,6 +13,7 @@ export QT_LOGGING_RULES="qt.qpa.*=false"
 "$bin/bench_screens"
 "$bin/bench_document_loader"
 "$bin/bench_element_lookup" "$bin/Elements.mdb"
+"$bin/bench_formula_mass" "$bin/Elements.mdb"
 "$bin/bench_chat_log"
 "$bin/bench_chat_log" 300 60000
 "$bin/bench_chat_log" 1 0 1000000
