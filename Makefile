@@ -3,6 +3,7 @@
 #   make fuzz              the libFuzzer targets with clang, FUZZ_SECONDS each (default 30)
 #   make bench             every benchmark of bench/ in a Release build, as one table
 #   make lint              clang-tidy and clazy over src/; any finding fails
+#   make package           the Debian package, build/package/norq-helper_*.deb (cpack)
 BUILD_TYPE ?= Release
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -15,7 +16,7 @@ else
   CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: run test deps configure build clean format tidy cppcheck fuzz bench lint
+.PHONY: run test deps configure build clean format tidy cppcheck fuzz bench lint package
 
 run: build
 	$(BUILD_DIR)/bin/norq-helper
@@ -38,6 +39,13 @@ bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_BENCHMARKS=ON -DNORQ_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	./bench/run-benchmarks.sh $(BENCH_DIR)/bin
+
+# A Release build without the tests, packed by cpack into a .deb that installs under /usr.
+PACKAGE_DIR ?= build/package
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 FUZZ_SECONDS ?= 30
 fuzz:

@@ -46,6 +46,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     nameTheProgram();
+    // Links the windows to the installed launcher, so a desktop shows its name and icon for
+    // them (the Wayland app id; on X11 the launcher's StartupWMClass names the program).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.pellanor.NorqRidovidoHelper"));
     // Read after Qt has taken its own options, such as -style.
     const norq::CommandLine line = norq::readCommandLine(QApplication::arguments());
     if (line.action == norq::CommandLine::Action::Print ||
