@@ -82,7 +82,7 @@ AstronomyMainScreen::AstronomyMainScreen(ScreenCatalogue& catalogue)
     auto* foot = new QHBoxLayout;
     foot->addStretch();
     QPushButton* back =
-        addNavigationButton(central, QStringLiteral("Command11"), QStringLiteral("Back To Main"),
+        addNavigationButton(central, QStringLiteral("Command11"), QStringLiteral("&Back To Main"),
                             QStringLiteral("frmHomeworkMain"));
     foot->addWidget(back);
     layout->addLayout(foot);

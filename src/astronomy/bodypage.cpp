@@ -37,7 +37,7 @@ BodyPage::BodyPage(const BodyDefinition& definition, ScreenCatalogue& catalogue)
     auto* top = new QHBoxLayout;
     top->setSpacing(18);
     QPushButton* back = addNavigationButton(central, QStringLiteral("Command1"),
-                                            QStringLiteral("Back"), QStringLiteral("Astronomy"));
+                                            QStringLiteral("&Back"), QStringLiteral("Astronomy"));
     top->addWidget(back);
     top->addWidget(makeTitleLabel(central, QStringLiteral("Label1"), definition.name));
     auto* category = makeLabel(QStringLiteral("Label2"), definition.category, central);

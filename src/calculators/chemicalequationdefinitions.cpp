@@ -8,7 +8,7 @@ using namespace definitions;
 
 std::vector<CalculatorDefinition> chemicalEquationCalculators() {
     const QString parent = QStringLiteral("Chem2");
-    const QString back = QStringLiteral("Back To List of Chemical Equations");
+    const QString back = QStringLiteral("&Back To List of Chemical Equations");
     const QString t1 = QStringLiteral("Text1");
     const QString t2 = QStringLiteral("Text2");
     const QString t3 = QStringLiteral("Text3");
@@ -35,7 +35,7 @@ std::vector<CalculatorDefinition> chemicalEquationCalculators() {
             .compute = product(t2, t3),
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command2"), .spansColumns = true},
-            .backCaption = QStringLiteral("Back to List of Chemical Equations"),
+            .backCaption = QStringLiteral("&Back to List of Chemical Equations"),
             .calculateCaption = QStringLiteral("Calculate "),
         },
         {

@@ -25,7 +25,7 @@ EquationListScreen::EquationListScreen(ScreenCatalogue& catalogue)
     grid->setColumnStretch(1, 1);
     layout->addWidget(frame);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To Chemistry Main"),
+                                          QStringLiteral("&Back To Chemistry Main"),
                                           QStringLiteral("frmChemistry")));
     setCentralWidget(central);
 

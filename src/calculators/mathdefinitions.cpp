@@ -10,7 +10,7 @@ using namespace definitions;
 
 std::vector<CalculatorDefinition> mathCalculators() {
     const QString parent = QStringLiteral("Math");
-    const QString back = QStringLiteral("Back To List of Math Equations");
+    const QString back = QStringLiteral("&Back To List of Math Equations");
     const QString t1 = QStringLiteral("Text1");
     const QString t2 = QStringLiteral("Text2");
     const QString t3 = QStringLiteral("Text3");

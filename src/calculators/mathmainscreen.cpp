@@ -38,7 +38,7 @@ MathMainScreen::MathMainScreen(ScreenCatalogue& catalogue)
     notice->setObjectName(QStringLiteral("Label3"));
     layout->addWidget(notice);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To Main"),
+                                          QStringLiteral("&Back To Main"),
                                           QStringLiteral("frmHomeworkMain")));
     setCentralWidget(central);
 

@@ -26,7 +26,7 @@ NumeralsScreen::NumeralsScreen(ScreenCatalogue& catalogue)
     list->setMinimumSize(260, 340);
     layout->addWidget(list);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To Math Main"),
+                                          QStringLiteral("&Back To Math Main"),
                                           QStringLiteral("Math")));
     setCentralWidget(central);
 

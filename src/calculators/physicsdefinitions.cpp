@@ -10,7 +10,7 @@ using namespace definitions;
 
 std::vector<CalculatorDefinition> physicsCalculators() {
     const QString parent = QStringLiteral("frmPhysicsMain");
-    const QString back = QStringLiteral("Back");
+    const QString back = QStringLiteral("&Back");
     const QString t1 = QStringLiteral("Text1");
     const QString t2 = QStringLiteral("Text2");
     const QString t3 = QStringLiteral("Text3");
@@ -366,7 +366,7 @@ std::vector<CalculatorDefinition> physicsCalculators() {
                 },
             .parent = parent,
             .listButton = {.control = QStringLiteral("Command17"), .heightTwips = 375},
-            .backCaption = QStringLiteral("Back To Physics Main"),
+            .backCaption = QStringLiteral("&Back To Physics Main"),
             .termsOfReference = {QStringLiteral("rs is the Schwarzschild radius"),
                                  QStringLiteral("G is the gravitational constant"),
                                  QStringLiteral("m is the mass of the gravitating object"),

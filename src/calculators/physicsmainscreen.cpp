@@ -74,7 +74,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     left->addWidget(introduction);
     left->addStretch();
     left->addWidget(addNavigationButton(central, QStringLiteral("Command14"),
-                                        QStringLiteral("Back to Main"),
+                                        QStringLiteral("&Back to Main"),
                                         QStringLiteral("frmHomeworkMain")));
     columns->addLayout(left);
 

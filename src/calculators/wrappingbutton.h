@@ -1,7 +1,8 @@
 #pragma once
 
 // A push button whose caption wraps onto several lines, for the long calculator names of
-// the physics list. text() stays the whole caption.
+// the physics list. text() stays the whole caption. The focused button is framed in the
+// palette's highlight colour, focusInset pixels inside its edge.
 
 #include <QPushButton>
 
@@ -11,6 +12,8 @@ class WrappingButton final : public QPushButton {
     Q_OBJECT
 public:
     WrappingButton(const QString& caption, QWidget* parent);
+
+    static constexpr int focusInset = 3;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

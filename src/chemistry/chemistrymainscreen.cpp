@@ -59,7 +59,7 @@ ChemistryMainScreen::ChemistryMainScreen(ScreenCatalogue& catalogue)
         button->setMinimumWidth(260);
     layout->addWidget(navigation);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command6"),
-                                          QStringLiteral("Back To Main"),
+                                          QStringLiteral("&Back To Main"),
                                           QStringLiteral("frmHomeworkMain")));
     setCentralWidget(central);
 

@@ -81,7 +81,8 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     auto* calculateButton = new QPushButton(QStringLiteral("Calculate Molar Mass"), central);
     calculateButton->setObjectName(QStringLiteral("cmdCalculate"));
     connect(calculateButton, &QPushButton::clicked, this, &MolarMassScreen::calculate);
-    connect(m_quantity, &QLineEdit::returnPressed, calculateButton, &QPushButton::click);
+    for (QLineEdit* box : {m_symbol, m_quantity})
+        connect(box, &QLineEdit::returnPressed, calculateButton, &QPushButton::click);
     layout->addWidget(calculateButton);
 
     auto* resultFrame = new QGroupBox(QStringLiteral("Result In g/mol"), central);
@@ -94,7 +95,7 @@ MolarMassScreen::MolarMassScreen(ScreenCatalogue& catalogue)
     layout->addWidget(resultFrame);
 
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back to Main"),
+                                          QStringLiteral("&Back to Main"),
                                           QStringLiteral("frmChemistry")));
     setCentralWidget(central);
     setTabOrder(m_symbol, m_quantity);

@@ -60,7 +60,7 @@ AmendmentScreen::AmendmentScreen(ScreenCatalogue& catalogue)
     layout->addWidget(results, 1);
 
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To Main Menu"),
+                                          QStringLiteral("&Back To Main Menu"),
                                           QStringLiteral("frmHistoryMain")),
                       0, Qt::AlignRight);
     setCentralWidget(central);

@@ -93,7 +93,7 @@ CanadaScreen::CanadaScreen(ScreenCatalogue& catalogue)
                                        QStringLiteral("Flag of Canada"), QSize(240, 120), central),
                       0, 2, Qt::AlignTop);
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To History Main"),
+                                          QStringLiteral("&Back To History Main"),
                                           QStringLiteral("frmHistoryMain"),
                                           NavigationOrder::HideFirst),
                       1, 2, Qt::AlignBottom | Qt::AlignRight);

@@ -50,7 +50,7 @@ CivilWarScreen::CivilWarScreen(ScreenCatalogue& catalogue)
         central));
     portraits->addStretch();
     portraits->addWidget(
-        addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("Back to Main"),
+        addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("&Back to Main"),
                             QStringLiteral("frmHistoryMain"), NavigationOrder::HideFirst));
     layout->addLayout(portraits, 0, 1);
 

@@ -65,7 +65,7 @@ HistoryMainScreen::HistoryMainScreen(ScreenCatalogue& catalogue)
     layout->addWidget(navigation);
 
     auto* back = addNavigationButton(central, QStringLiteral("Command1"),
-                                     QStringLiteral("Back to Ridovido Main"),
+                                     QStringLiteral("&Back to Ridovido Main"),
                                      QStringLiteral("frmHomeworkMain"));
     layout->addWidget(back, 0, Qt::AlignRight);
     setCentralWidget(central);

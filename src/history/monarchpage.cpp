@@ -35,7 +35,7 @@ MonarchPage::MonarchPage(const MonarchDefinition& monarch, ScreenCatalogue& cata
                                      monarch.portraitSubject, QSize(200, 250), central));
     side->addStretch();
     side->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                        QStringLiteral("Back To Tudor History"),
+                                        QStringLiteral("&Back To Tudor History"),
                                         QStringLiteral("TudorMain"), NavigationOrder::HideFirst));
     layout->addLayout(side, 0, 1);
     layout->setColumnStretch(0, 1);

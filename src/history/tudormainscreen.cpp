@@ -83,7 +83,7 @@ TudorMainScreen::TudorMainScreen(ScreenCatalogue& catalogue)
     layout->addWidget(credit);
 
     layout->addWidget(addNavigationButton(central, QStringLiteral("Command1"),
-                                          QStringLiteral("Back To Main Menu"),
+                                          QStringLiteral("&Back To Main Menu"),
                                           QStringLiteral("frmHistoryMain")),
                       0, Qt::AlignRight);
     setCentralWidget(central);

@@ -21,7 +21,8 @@ struct HubTile {
     const char* opens;
 };
 
-// Top to bottom, as the hub shows them.
+// Top to bottom, as the hub shows them. Each colour is dark enough for the white letters
+// to stand out from the lightest part of the bar (3:1, as for large bold text).
 const HubTile hubTiles[] = {
     {.control = "Image3",
      .caption = "History",
@@ -38,7 +39,7 @@ const HubTile hubTiles[] = {
      .opens = "frmPhysicsMain"},
     {.control = "Image5",
      .caption = "References",
-     .colour = QColor(0xd9, 0xa4, 0x00),
+     .colour = QColor(0x9c, 0x76, 0x00),
      .opens = "refmain"},
     {.control = "Image2",
      .caption = "Astronomy",

@@ -1,11 +1,18 @@
 #include "hub/picturetile.h"
 
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace norq {
+namespace {
+
+// How much lighter than the tile's colour the top of its bar is, and how much lighter the
+// whole bar grows under the mouse (percent).
+constexpr int topLighter = 112;
+constexpr int hoverLighter = 105;
+
+} // namespace
 
 PictureTile::PictureTile(const QString& name, const QString& caption, QColor colour,
                          QWidget* parent)
@@ -23,6 +30,10 @@ QSize PictureTile::sizeHint() const {
     return {320, 58};
 }
 
+QColor PictureTile::lightestFill() const {
+    return m_colour.lighter(topLighter).lighter(hoverLighter);
+}
+
 void PictureTile::paintEvent(QPaintEvent* /*event*/) {
     // Gradients and large letters take a while to draw, and the hub repaints all six tiles
     // whenever it comes back into view.
@@ -33,11 +44,11 @@ void PictureTile::draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
-    QColor top = m_colour.lighter(isDown() ? 100 : 118);
+    QColor top = m_colour.lighter(isDown() ? 100 : topLighter);
     QColor bottom = m_colour.darker(isDown() ? 125 : 108);
     if (underMouse() && !isDown()) {
-        top = top.lighter(108);
-        bottom = bottom.lighter(108);
+        top = top.lighter(hoverLighter);
+        bottom = bottom.lighter(hoverLighter);
     }
     QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
     fill.setColorAt(0, top);
@@ -62,14 +73,6 @@ void PictureTile::draw(QPainter& painter) const {
         painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
         painter.drawRoundedRect(bar.adjusted(4, 4, -4, -4), 6, 6);
     }
-}
-
-void PictureTile::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace norq

@@ -1,7 +1,8 @@
 #pragma once
 
 // A hub tile: a coloured bar with a helper's name in large white letters. It is a button
-// underneath, so it takes the keyboard focus and opens its helper with Space or Enter.
+// underneath, so it takes the keyboard focus and opens its helper with Space or Return (the
+// screen presses a focused button on Return).
 
 #include "shell/drawingcache.h"
 
@@ -17,10 +18,12 @@ public:
                 QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // The lightest colour the bar is ever painted in (the top of its gradient under the
+    // mouse): the white letters must stand out from it.
+    QColor lightestFill() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void draw(QPainter& painter) const;

@@ -104,7 +104,7 @@ CitationBuilderScreen::CitationBuilderScreen(ScreenCatalogue& catalogue)
 
     auto* top = new QHBoxLayout;
     QPushButton* back = addNavigationButton(central, QStringLiteral("cmdBack"),
-                                            QStringLiteral("Back"), QStringLiteral("refmain"));
+                                            QStringLiteral("Bac&k"), QStringLiteral("refmain"));
     back->setAccessibleDescription(QStringLiteral("Back to the reference helper"));
     m_back = back;
     top->addWidget(back);

@@ -2,6 +2,7 @@
 
 #include "piecelabel.h"
 #include "shell/copyableline.h"
+#include "shell/readablecolour.h"
 #include "shell/screenparts.h"
 
 #include <QHBoxLayout>
@@ -16,12 +17,6 @@ namespace {
 
 // Room on the left that sets the template lines under their section heading.
 constexpr int lineIndent = 18;
-
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 QString emphasisInWords(Emphasis emphasis) {
     switch (emphasis) {
@@ -50,11 +45,10 @@ CitationGuideScreen::CitationGuideScreen(const CitationGuideDefinition& definiti
     auto* top = new QHBoxLayout;
     top->setSpacing(16);
     QPushButton* back = addNavigationButton(central, QStringLiteral("Command1"),
-                                            QStringLiteral("Back"), QStringLiteral("refmain"));
+                                            QStringLiteral("&Back"), QStringLiteral("refmain"));
     back->setAccessibleDescription(QStringLiteral("Back to the reference helper"));
     top->addWidget(back);
     QLabel* heading = makeTitleLabel(central, definition.headingControl, definition.heading, 1.6);
-    setTextColour(heading, Qt::black);
     top->addWidget(heading);
     top->addStretch();
     layout->addLayout(top);
@@ -73,7 +67,9 @@ void CitationGuideScreen::addSection(QVBoxLayout* layout, const CitationSection&
     layout->addSpacing(10);
     QLabel* heading =
         makeTitleLabel(layout->parentWidget(), section.control, section.heading, 1.15);
-    setTextColour(heading, Qt::darkRed);
+    // Dark red on a light desktop, a lighter red on a dark one; the page heading and the
+    // note keep the palette's own text colour.
+    keepTextReadable(heading, QColor(Qt::darkRed));
     layout->addWidget(heading);
     for (const TemplateLine& line : section.lines) {
         if (line.isNote)
@@ -98,7 +94,8 @@ void CitationGuideScreen::addLine(QVBoxLayout* layout, const TemplateLine& line)
         pieceFont.setItalic(piece.emphasis == Emphasis::Italic);
         label->setFont(pieceFont);
         label->setAccessibleDescription(emphasisInWords(piece.emphasis));
-        setTextColour(label, Qt::blue);
+        // The palette's link colour: blue on a light desktop, the theme's own on a dark one.
+        keepTextReadable(label, QPalette::Link);
         copyable->addPiece(label);
     }
     row->addWidget(copyable);
@@ -111,7 +108,6 @@ void CitationGuideScreen::addNote(QVBoxLayout* layout, const TemplatePiece& piec
     note->setObjectName(piece.control);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
-    setTextColour(note, Qt::black);
     // Wide enough for two lines and no more, whatever the font: half the text plus room
     // for the word that would otherwise spill onto a third line.
     const QFontMetrics metrics(note->font());

@@ -58,7 +58,7 @@ ReferenceMainScreen::ReferenceMainScreen(ScreenCatalogue& catalogue)
     }
     layout->addLayout(styles);
     QPushButton* backToMain =
-        addNavigationButton(central, QStringLiteral("Command4"), QStringLiteral("Back To Main"),
+        addNavigationButton(central, QStringLiteral("Command4"), QStringLiteral("&Back To Main"),
                             QStringLiteral("frmHomeworkMain"));
     layout->addWidget(backToMain);
     setTabOrder(previous, backToMain);

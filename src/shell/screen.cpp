@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +51,19 @@ QPushButton* Screen::addNavigationButton(QWidget* parent, const QString& name,
     connect(button, &QPushButton::clicked, this,
             [this, target, order] { openScreen(target, order); });
     return button;
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    // Outside a dialog a push button leaves Return unused, so the key climbs to the window,
+    // which presses the button for it. A check box or option button keeps Space alone.
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button &&
+        !button->isCheckable() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 QGridLayout* Screen::addNavigationGrid(QWidget* frame, std::span<const NavigationEntry> entries,

@@ -197,7 +197,7 @@ void AstronomyTest::everyBodyButtonOpensItsPageAndLoadsItsDocument() {
     }
 
     auto* back = control<QPushButton>(page, QStringLiteral("Command1"));
-    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
     goBack(page);
     QVERIFY(!page->isVisible());
     QVERIFY(astronomy->isVisible());
@@ -342,7 +342,7 @@ void AstronomyTest::mainScreenShowsItsExactTextsAndStarTables() {
     }
 
     auto* back = control<QPushButton>(astronomy, QStringLiteral("Command11"));
-    QCOMPARE(back->text(), QStringLiteral("Back To Main"));
+    QCOMPARE(back->text(), QStringLiteral("&Back To Main"));
     QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(!astronomy->isVisible());
     QVERIFY(shell.catalogue().loadedScreen(QStringLiteral("frmHomeworkMain"))->isVisible());

@@ -192,39 +192,39 @@ void CalculatorScreensTest::everyCalculatorShowsItsExactTexts_data() {
                             << QString::fromUtf8(heading) << QString::fromUtf8(back)
                             << QString::fromUtf8(calculate);
     };
-    row("BeatFrequency", "Beat Frequency ", "f = f1 - f2", "Back");
-    row("AngularMomemtum", "Angular Momentum ", "M = Iw , or M= I x W", "Back");
-    row("DeBroglieWavelength", "De Broglie Wavelength ", "λ = h/mv", "Back");
-    row("Centripetal", "Centripetal acceleration ", "a = v²/r", "Back");
+    row("BeatFrequency", "Beat Frequency ", "f = f1 - f2", "&Back");
+    row("AngularMomemtum", "Angular Momentum ", "M = Iw , or M= I x W", "&Back");
+    row("DeBroglieWavelength", "De Broglie Wavelength ", "λ = h/mv", "&Back");
+    row("Centripetal", "Centripetal acceleration ", "a = v²/r", "&Back");
     row("ElectricMagneticField",
         "Electric field and magnetic field relationship for an electromagnetic wave ", "E = cB",
-        "Back");
-    row("newtonsecondlaw", "Newton's Second Law (Force) ", "F = ma", "Back");
-    row("springconstant", "Spring Constant ", "k = F/x", "Back");
-    row("Stress", "Stress ", "Stress = F/A", "Back");
-    row("torque", "Torque on a current loop", "τ = m X b", "Back");
-    row("Voltage", "Voltage Equation ", "V = IR", "Back");
-    row("Zurich", "Zurich Sunspot Number ", "R =  k(f + 10g)", "Back");
-    row("massenergy", "Einstein's relativistic mass-energy relation", "E = mc²", "Back");
-    row("Schwarzschild", "Schwarzschild Black Hole Radius", "rs = 2Gm/c²", "Back To Physics Main");
+        "&Back");
+    row("newtonsecondlaw", "Newton's Second Law (Force) ", "F = ma", "&Back");
+    row("springconstant", "Spring Constant ", "k = F/x", "&Back");
+    row("Stress", "Stress ", "Stress = F/A", "&Back");
+    row("torque", "Torque on a current loop", "τ = m X b", "&Back");
+    row("Voltage", "Voltage Equation ", "V = IR", "&Back");
+    row("Zurich", "Zurich Sunspot Number ", "R =  k(f + 10g)", "&Back");
+    row("massenergy", "Einstein's relativistic mass-energy relation", "E = mc²", "&Back");
+    row("Schwarzschild", "Schwarzschild Black Hole Radius", "rs = 2Gm/c²", "&Back To Physics Main");
     row("ElectricFieldAcceleration", "Acceleration of a particle in an electric field", "a = qE/m",
-        "Back");
-    row("rectangle", "Area of a rectangle", "A = lw", "Back To List of Math Equations");
-    row("parallelogram", "Area of a parallelogram", "A = bh", "Back To List of Math Equations");
-    row("circle2", "Area of a circle ", "A = π(pi) r²", "Back To List of Math Equations");
-    row("triangle", "Area of a triangle ", "A = 1/2b*h", "Back To List of Math Equations");
-    row("cuboid", "Volume of a cuboid ", "V = lhw", "Back To List of Math Equations");
-    row("prism", "Volume of a prism", "V = Bh", "Back To List of Math Equations");
+        "&Back");
+    row("rectangle", "Area of a rectangle", "A = lw", "&Back To List of Math Equations");
+    row("parallelogram", "Area of a parallelogram", "A = bh", "&Back To List of Math Equations");
+    row("circle2", "Area of a circle ", "A = π(pi) r²", "&Back To List of Math Equations");
+    row("triangle", "Area of a triangle ", "A = 1/2b*h", "&Back To List of Math Equations");
+    row("cuboid", "Volume of a cuboid ", "V = lhw", "&Back To List of Math Equations");
+    row("prism", "Volume of a prism", "V = Bh", "&Back To List of Math Equations");
     row("speed", "Speed of Light to Wavelength and Frequency Relationship ", "c = λ v",
-        "Back to List of Chemical Equations", "Calculate ");
-    row("Linear", "Linear Momentum", "p = mv", "Back To List of Chemical Equations");
-    row("Electric", "Electric Current", "I = q/t", "Back To List of Chemical Equations");
-    row("density", "Density of a Material ", "D = m/v", "Back To List of Chemical Equations");
-    row("charles", "Charles' Law", "V/t = K", "Back To List of Chemical Equations");
-    row("Adibiatic", "Adibiatic change", "PV = k", "Back To List of Chemical Equations");
-    row("moles", "Number of Moles", "n = m/M", "Back To List of Chemical Equations");
+        "&Back to List of Chemical Equations", "Calculate ");
+    row("Linear", "Linear Momentum", "p = mv", "&Back To List of Chemical Equations");
+    row("Electric", "Electric Current", "I = q/t", "&Back To List of Chemical Equations");
+    row("density", "Density of a Material ", "D = m/v", "&Back To List of Chemical Equations");
+    row("charles", "Charles' Law", "V/t = K", "&Back To List of Chemical Equations");
+    row("Adibiatic", "Adibiatic change", "PV = k", "&Back To List of Chemical Equations");
+    row("moles", "Number of Moles", "n = m/M", "&Back To List of Chemical Equations");
     row("temp", "Temperature in Kelvin from Degrees Celsius Conversion ",
-        "K = (degrees celcius) + 273", "Back To List of Chemical Equations");
+        "K = (degrees celcius) + 273", "&Back To List of Chemical Equations");
 }
 
 void CalculatorScreensTest::everyCalculatorShowsItsExactTexts() {

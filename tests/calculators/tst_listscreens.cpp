@@ -121,7 +121,7 @@ void ListScreensTest::numeralsListOneToOneHundredAndOne() {
     QCOMPARE(box->document()->blockCount(), 102); // 101 lines, each ended by a line break
     QCOMPARE(box->toPlainText().split(u'\n', Qt::SkipEmptyParts), lines);
     QCOMPARE(control<QPushButton>(numerals, QStringLiteral("Command1"))->text(),
-             QStringLiteral("Back To Math Main"));
+             QStringLiteral("&Back To Math Main"));
 }
 
 void ListScreensTest::chemicalEquationListOpensItsCalculators() {
@@ -144,7 +144,7 @@ void ListScreensTest::chemicalEquationListOpensItsCalculators() {
                   {"Command4", "Electric Current ", "Electric"}},
                  QStringLiteral("Command1"));
     auto* back = control<QPushButton>(list, QStringLiteral("Command1"));
-    QCOMPARE(back->text(), QStringLiteral("Back To Chemistry Main"));
+    QCOMPARE(back->text(), QStringLiteral("&Back To Chemistry Main"));
     QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(chemistry->isVisible());
 }

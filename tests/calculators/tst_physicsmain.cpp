@@ -1,5 +1,6 @@
 #include "calculators/physicsmainscreen.h"
 #include "calculators/registration.h"
+#include "calculators/wrappingbutton.h"
 #include "shell/commoncommands.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using norq::PhysicsMainScreen;
+using norq::Screen;
 using norq::testing::chooseMenu;
 using norq::testing::control;
 using norq::testing::menuEntry;
@@ -50,6 +52,7 @@ private slots:
     void theListHasTheFocusWheneverTheScreenReturns();
     void everyListButtonOpensItsCalculatorAndBackReturns_data();
     void everyListButtonOpensItsCalculatorAndBackReturns();
+    void theFocusedListButtonIsFramedAndReturnOpensIt();
     void theScreenShowsItsExactTextsAndMenus();
 };
 
@@ -177,6 +180,23 @@ void PhysicsMainTest::everyListButtonOpensItsCalculatorAndBackReturns() {
     QTest::mouseClick(control<QPushButton>(calculator, QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(physics.screen->isVisible());
     QVERIFY(!calculator->isVisible());
+}
+
+void PhysicsMainTest::theFocusedListButtonIsFramedAndReturnOpensIt() {
+    Physics physics;
+    auto* listButton = control<norq::WrappingButton>(physics.list, QStringLiteral("Command8"));
+    const QColor highlight = listButton->palette().color(QPalette::Highlight);
+    // The frame's left side, halfway down, in the highlight colour only while focused.
+    const QPoint onTheFrame(norq::WrappingButton::focusInset, listButton->height() / 2);
+    QVERIFY(listButton->grab().toImage().pixelColor(onTheFrame) != highlight);
+    listButton->setFocus();
+    QVERIFY(listButton->hasFocus());
+    QCOMPARE(listButton->grab().toImage().pixelColor(onTheFrame), highlight);
+
+    QTest::keyClick(listButton, Qt::Key_Return);
+    Screen* calculator = physics.shell.catalogue().loadedScreen(QStringLiteral("newtonsecondlaw"));
+    QVERIFY(calculator && calculator->isVisible());
+    QVERIFY(!physics.screen->isVisible());
 }
 
 void PhysicsMainTest::theScreenShowsItsExactTextsAndMenus() {

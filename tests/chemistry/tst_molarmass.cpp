@@ -60,7 +60,7 @@ private slots:
     void anUnknownSymbolGivesZeroAndTheStatusBarSaysWhy();
     void aMissingDatabaseShowsTheFailureBoxAndGivesZero();
     void theScreenShowsItsExactTextsAndKeepsItsValues();
-    void enterInTheQuantityCalculatesAndFocusFollowsTheForm();
+    void enterInEitherBoxCalculatesAndFocusFollowsTheForm();
 };
 
 void MolarMassTest::quantityTimesAtomicMass_data() {
@@ -203,7 +203,7 @@ void MolarMassTest::theScreenShowsItsExactTextsAndKeepsItsValues() {
 
     molar.calculate(QStringLiteral("Fe"), QStringLiteral("2"));
     auto* back = control<QPushButton>(molar.screen, QStringLiteral("Command1"));
-    QCOMPARE(back->text(), QStringLiteral("Back to Main"));
+    QCOMPARE(back->text(), QStringLiteral("&Back to Main"));
     QTest::mouseClick(back, Qt::LeftButton);
     Screen* chemistry = molar.shell.catalogue().loadedScreen(QStringLiteral("frmChemistry"));
     QVERIFY(chemistry->isVisible());
@@ -216,7 +216,7 @@ void MolarMassTest::theScreenShowsItsExactTextsAndKeepsItsValues() {
     QVERIFY(!molar.shell.catalogue().isLoaded(QStringLiteral("MolarMass")));
 }
 
-void MolarMassTest::enterInTheQuantityCalculatesAndFocusFollowsTheForm() {
+void MolarMassTest::enterInEitherBoxCalculatesAndFocusFollowsTheForm() {
     MolarMass molar;
     QVERIFY(QTest::qWaitForWindowActive(molar.screen));
     QCOMPARE(molar.screen->focusWidget(), molar.box("txtSymbol"));
@@ -228,6 +228,13 @@ void MolarMassTest::enterInTheQuantityCalculatesAndFocusFollowsTheForm() {
     QCOMPARE(molar.box("TextResult")->text(), QStringLiteral("36.033"));
     QTest::keyClick(molar.screen->focusWidget(), Qt::Key_Tab);
     QCOMPARE(molar.screen->focusWidget()->objectName(), QStringLiteral("cmdCalculate"));
+
+    // Return in the symbol box calculates too, with the quantity already typed.
+    molar.box("txtSymbol")->setFocus();
+    QTest::keyClick(molar.box("txtSymbol"), Qt::Key_Backspace);
+    QTest::keyClicks(molar.box("txtSymbol"), QStringLiteral("Fe"));
+    QTest::keyClick(molar.box("txtSymbol"), Qt::Key_Return);
+    QCOMPARE(molar.box("TextResult")->text(), QStringLiteral("167.535"));
 }
 
 QTEST_MAIN(MolarMassTest)

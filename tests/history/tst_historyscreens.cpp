@@ -183,24 +183,24 @@ void HistoryScreensTest::historyMainOpensEachTopicAndEachTopicLeadsBack_data() {
                                 << "U.S.A Constitutional Ammendments"
                                 << "Ammendment"
                                 << "Command1"
-                                << "Back To Main Menu";
+                                << "&Back To Main Menu";
     QTest::newRow("civil war") << "Command3"
                                << "The American Civil War"
                                << "AmericanCivilWar"
                                << "Command1"
-                               << "Back to Main";
+                               << "&Back to Main";
     QTest::newRow("tudors") << "Command4"
                             << "The Tudor Family of England"
                             << "TudorMain"
                             << "Command1"
-                            << "Back To Main Menu";
+                            << "&Back To Main Menu";
     QTest::newRow("canada") << "Command5"
                             << "Quick Facts on Canada"
                             << "Canada"
                             << "Command1"
-                            << "Back To History Main";
+                            << "&Back To History Main";
     QTest::newRow("the hub") << "Command1"
-                             << "Back to Ridovido Main"
+                             << "&Back to Ridovido Main"
                              << "frmHomeworkMain"
                              << ""
                              << "";
@@ -513,7 +513,7 @@ void HistoryScreensTest::eachTudorButtonShowsItsOwnPageAndDocument() {
 
     FillWatch watch(shell, form, tudor);
     auto* back = control<QPushButton>(page, QStringLiteral("Command1"));
-    QCOMPARE(back->text(), QStringLiteral("Back To Tudor History"));
+    QCOMPARE(back->text(), QStringLiteral("&Back To Tudor History"));
     QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(shell.visible(tudor));
     QVERIFY(!page->isVisible());

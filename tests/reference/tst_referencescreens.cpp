@@ -244,7 +244,7 @@ void ReferenceScreensTest::refmainIntroducesTheHelperAndOffersTheStylesInARow() 
         previousLeft = button->x();
     }
     auto* back = control<QPushButton>(refmain, QStringLiteral("Command4"));
-    QCOMPARE(back->text(), QStringLiteral("Back To Main"));
+    QCOMPARE(back->text(), QStringLiteral("&Back To Main"));
     QVERIFY(topIn(refmain, back) > rowTop);
 
     QTest::mouseClick(back, Qt::LeftButton);
@@ -264,7 +264,7 @@ void ReferenceScreensTest::refmainOpensEachGuideAndBackReturnsToRefmain() {
     QVERIFY(!refmain->isVisible());
 
     auto* back = control<QPushButton>(opened, QStringLiteral("Command1"));
-    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
     QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(refmain->isVisible());
     QVERIFY(!hub->isVisible());
