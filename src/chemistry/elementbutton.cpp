@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace norq {
 
 ElementButton::ElementButton(const QString& name, const QString& caption, QColor colour,
@@ -14,11 +16,27 @@ ElementButton::ElementButton(const QString& name, const QString& caption, QColor
     setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
+namespace {
+
+// Sizes at the default font; a larger font grows the buttons from its metrics.
+constexpr int smallestSide = 36;
+constexpr int smallestLegendHeight = 26;
+// Room around the caption for the frame, the search mark and the focus ring.
+constexpr int captionMargin = 4;
+constexpr int legendMargin = 8;
+
+} // namespace
+
 QSize ElementButton::sizeHint() const {
-    const int side = 36;
-    if (text().size() <= 3)
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(text());
+    if (text().size() <= 3) {
+        const int side = std::max(
+            {smallestSide, textWidth + 2 * captionMargin, metrics.height() + 2 * captionMargin});
         return {side, side};
-    return {fontMetrics().horizontalAdvance(text()) + 16, 26};
+    }
+    return {textWidth + 2 * legendMargin,
+            std::max(smallestLegendHeight, metrics.height() + 2 * captionMargin)};
 }
 
 void ElementButton::setMarked(bool marked) {

@@ -206,6 +206,8 @@ QWidget* PeriodicTableScreen::buildDetails(QWidget* parent) {
         QLabel* label =
             makeLabel(QString::fromLatin1(field.control), QString::fromUtf8(field.heading), frame);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long fact wraps inside its column: the table, not the details, sets the width.
+        label->setWordWrap(true);
         grid->addWidget(label, row, column);
         m_fields.at(std::size_t(field.field)) = label;
         return label;
@@ -262,7 +264,6 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
         button->setAccessibleName(element.name);
         button->setAccessibleDescription(element.symbol);
         button->setToolTip(element.name);
-        button->setFixedSize(button->sizeHint());
         grid->addWidget(button, gridRowOf(element.row), element.column);
         m_cells.insert(QPoint(element.column, gridRowOf(element.row)), button);
         connect(button, &QAbstractButton::clicked, this, [this, row = &element] {
@@ -280,10 +281,17 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
     for (const Placeholder& placeholder : placeholders) {
         auto* blank = new ElementButton(QString::fromLatin1(placeholder.control), QString(),
                                         colourOf(QString::fromLatin1(placeholder.category)), frame);
-        blank->setFixedSize(36, 36);
+        blank->setFont(symbolFont);
         blank->setAccessibleName(QString::fromLatin1(placeholder.accessibleName));
         grid->addWidget(blank, gridRowOf(placeholder.period), 3);
     }
+    // One size for every cell: the one the widest symbol needs at this font.
+    const auto cells = frame->findChildren<ElementButton*>();
+    QSize side;
+    for (const ElementButton* cell : cells)
+        side = side.expandedTo(cell->sizeHint());
+    for (ElementButton* cell : cells)
+        cell->setFixedSize(side);
     return frame;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -54,6 +55,38 @@ struct Periodic {
     }
 };
 
+// The application font for one test, put back afterwards; 0 leaves the default.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(int pointSize) {
+        if (pointSize <= 0)
+            return;
+        QFont font = m_saved;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(m_saved); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont m_saved = QApplication::font();
+};
+
+// What the layout does with the window once an element is shown.
+void settle(QWidget* window) {
+    QApplication::processEvents();
+    window->layout()->activate();
+    QApplication::processEvents();
+}
+
+// A label shows its whole text: wide enough on one line, or tall enough for its wrapped lines.
+bool showsWholeText(const QLabel* label) {
+    if (label->wordWrap())
+        return label->height() >= label->heightForWidth(label->width());
+    return label->width() >= label->sizeHint().width();
+}
+
 } // namespace
 
 class PeriodicTableTest : public QObject {
@@ -71,6 +104,10 @@ private slots:
     void findingShowsTheElementAsAClickWould();
     void typingOnTheTableSearchesAndEnterGoesToTheElement();
     void escapeClearsTheSearchAndAClickTakesTheMarkAway();
+    void atTheDefaultFontTheElementButtonsKeepTheirSize();
+    void atALargeFontEveryCaptionFitsItsButton();
+    void choosingAnElementKeepsTheWindowWidth_data();
+    void choosingAnElementKeepsTheWindowWidth();
 };
 
 void PeriodicTableTest::theDetailsShowTheirHeadingsBeforeAnyClick() {
@@ -335,6 +372,54 @@ void PeriodicTableTest::escapeClearsTheSearchAndAClickTakesTheMarkAway() {
     QTest::keyClicks(find, QStringLiteral("Fe"));
     periodic.click("Command35");
     QVERIFY(!iron->isMarked());
+}
+
+void PeriodicTableTest::atTheDefaultFontTheElementButtonsKeepTheirSize() {
+    Periodic periodic;
+    for (const norq::ElementRecord& element : norq::elementRecords())
+        QCOMPARE(control<ElementButton>(periodic.screen, element.button)->size(), QSize(36, 36));
+    QCOMPARE(control<ElementButton>(periodic.screen, QStringLiteral("Command132"))->size(),
+             QSize(36, 36));
+}
+
+void PeriodicTableTest::atALargeFontEveryCaptionFitsItsButton() {
+    ApplicationFont large(14);
+    Periodic periodic;
+    const QSize side = control<ElementButton>(periodic.screen, QStringLiteral("Command2"))->size();
+    QCOMPARE(side.width(), side.height());
+    for (const ElementButton* button : periodic.screen->findChildren<ElementButton*>()) {
+        const QFontMetrics metrics = button->fontMetrics();
+        // Room is left for the frame and the focus ring on both sides.
+        const QRect room = button->contentsRect().adjusted(3, 3, -3, -3);
+        QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
+                 qPrintable(button->text()));
+        QVERIFY2(metrics.height() <= room.height(), qPrintable(button->text()));
+        if (button->text().size() <= 3) // the element buttons and placeholders: one size
+            QCOMPARE(button->size(), side);
+    }
+}
+
+void PeriodicTableTest::choosingAnElementKeepsTheWindowWidth_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 pt") << 14;
+}
+
+void PeriodicTableTest::choosingAnElementKeepsTheWindowWidth() {
+    QFETCH(int, pointSize);
+    ApplicationFont font(pointSize);
+    Periodic periodic;
+    settle(periodic.screen);
+    const int width = periodic.screen->width();
+    const auto labels =
+        periodic.screen->findChild<QGroupBox*>(QStringLiteral("Frame2"))->findChildren<QLabel*>();
+    for (const norq::ElementRecord& element : norq::elementRecords()) {
+        periodic.click(qPrintable(element.button));
+        settle(periodic.screen);
+        QVERIFY2(periodic.screen->width() == width, qPrintable(element.symbol));
+        for (const QLabel* label : labels)
+            QVERIFY2(showsWholeText(label), qPrintable(element.symbol + u' ' + label->text()));
+    }
 }
 
 QTEST_MAIN(PeriodicTableTest)
