@@ -2,6 +2,7 @@
 
 #include "numbers/numericconversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace norq {
@@ -9,8 +10,20 @@ namespace {
 
 constexpr int borderOverlap = 15;
 constexpr int unscrolledEnd = 25;
+constexpr double laidOutTwipsPerPixel = 12.0;
 
 } // namespace
+
+TwipScale::TwipScale(double fontRatio)
+    : m_twipsPerPixel(laidOutTwipsPerPixel / std::max(1.0, fontRatio)) {}
+
+int TwipScale::pixels(int twips) const {
+    return int(std::lround(twips / m_twipsPerPixel));
+}
+
+int TwipScale::twips(int pixels) const {
+    return int(std::lround(pixels * m_twipsPerPixel));
+}
 
 std::vector<int> stackedTops(std::span<const int> heights) {
     std::vector<int> tops;

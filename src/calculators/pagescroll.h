@@ -27,6 +27,21 @@ std::vector<int> stackedTops(std::span<const int> heights);
 // height less the window's, stopping 25 twips short of the list's end.
 int scrollMaximumFor(int listBottom, int windowHeight);
 
+// Twips to pixels and back: 12 twips a pixel at the font the list was laid out for, and
+// proportionally fewer where the font is taller, so that the list grows with its captions.
+class TwipScale {
+public:
+    // `fontRatio`: the font's height over the height the list was laid out for; a smaller
+    // font keeps the laid-out size.
+    explicit TwipScale(double fontRatio = 1.0);
+
+    int pixels(int twips) const;
+    int twips(int pixels) const;
+
+private:
+    double m_twipsPerPixel;
+};
+
 inline constexpr int keyCodePageUp = 33;
 inline constexpr int keyCodePageDown = 34;
 

@@ -6,6 +6,7 @@
 #include "wrappingbutton.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,15 +15,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace norq {
 namespace {
 
-constexpr double twipsPerPixel = 12.0;
+// The list keeps the geometry it was laid out with up to a font of this many pixels (9 pt
+// at 96 dots an inch), in pixels so that a desktop's larger dots-per-inch counts as well.
+constexpr int laidOutFontPixels = 12;
 
-int pixels(int twips) {
-    return int(std::lround(twips / twipsPerPixel));
+TwipScale scaleFor(const QWidget& widget) {
+    QFont laidOut = widget.font();
+    laidOut.setPixelSize(laidOutFontPixels);
+    return TwipScale(double(widget.fontMetrics().height()) / QFontMetrics(laidOut).height());
 }
 
 constexpr int windowHeight = 3360;
@@ -47,7 +51,8 @@ int keyCodeOf(const QKeyEvent* key) {
 } // namespace
 
 PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
-    : Screen(form.toString(), catalogue) {
+    : Screen(form.toString(), catalogue)
+    , m_scale(scaleFor(*this)) {
     setWindowTitle(QStringLiteral("Norq Physics Helper - Main"));
 
     auto* central = new QWidget(this);
@@ -90,7 +95,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
     m_scrollBar->setObjectName(QStringLiteral("VScroll1"));
     m_scrollBar->setAccessibleName(QStringLiteral("Scroll the list of equations"));
     // As the scroll bar is made as high as its window, a page is the window's height.
-    m_scrollBar->setFixedHeight(pixels(windowHeight));
+    m_scrollBar->setFixedHeight(m_scale.pixels(windowHeight));
     m_scrollBar->setRange(0, m_scrollMaximum);
     m_scrollBar->setSingleStep(smallChange);
     m_scrollBar->setPageStep(windowHeight);
@@ -116,7 +121,7 @@ PhysicsMainScreen::PhysicsMainScreen(ScreenCatalogue& catalogue)
 QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
     m_window = new QWidget(parent);
     m_window->setObjectName(QStringLiteral("picWindow"));
-    m_window->setFixedSize(pixels(windowWidth), pixels(windowHeight));
+    m_window->setFixedSize(m_scale.pixels(windowWidth), m_scale.pixels(windowHeight));
     m_window->setAutoFillBackground(true);
 
     m_panel = new QWidget(m_window);
@@ -129,16 +134,24 @@ QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
         calculatorsListedOn(form.toString());
     std::vector<int> heights;
     heights.reserve(calculators.size());
-    for (const CalculatorDefinition* calculator : calculators)
-        heights.push_back(calculator->listButton.heightTwips);
+    std::vector<WrappingButton*> buttons;
+    buttons.reserve(calculators.size());
+    const int width = m_scale.pixels(buttonWidth);
+    for (const CalculatorDefinition* calculator : calculators) {
+        auto* button = new WrappingButton(listCaption(*calculator), m_panel);
+        // The laid-out height, or more where the caption needs it at this font.
+        heights.push_back(std::max(calculator->listButton.heightTwips,
+                                   m_scale.twips(button->heightForWidth(width))));
+        buttons.push_back(button);
+    }
     const std::vector<int> tops = stackedTops(heights);
     QWidget* previous = m_panel;
     for (std::size_t index = 0; index < calculators.size(); ++index) {
         const CalculatorDefinition& calculator = *calculators[index];
-        auto* button = new WrappingButton(listCaption(calculator), m_panel);
+        WrappingButton* button = buttons[index];
         button->setObjectName(calculator.listButton.control);
-        button->setGeometry(pixels((panelWidth - buttonWidth) / 2), pixels(tops[index]),
-                            pixels(buttonWidth), pixels(heights[index]));
+        button->setGeometry(m_scale.pixels((panelWidth - buttonWidth) / 2),
+                            m_scale.pixels(tops[index]), width, m_scale.pixels(heights[index]));
         const QString target = calculator.formName;
         connect(button, &QPushButton::clicked, this, [this, target] { openScreen(target); });
         button->installEventFilter(this);
@@ -147,27 +160,27 @@ QWidget* PhysicsMainScreen::buildList(QWidget* parent) {
     }
     const int listBottom = tops.empty() ? 0 : tops.back() + heights.back();
     m_scrollMaximum = scrollMaximumFor(listBottom, windowHeight);
-    m_panel->setGeometry(0, 0, pixels(panelWidth),
-                         pixels(std::max(smallestPanelHeight, listBottom)));
+    m_panel->setGeometry(0, 0, m_scale.pixels(panelWidth),
+                         m_scale.pixels(std::max(smallestPanelHeight, listBottom)));
     return m_window;
 }
 
 void PhysicsMainScreen::checkKeyCode(int keyCode) {
     const PageScrollState after =
         norq::checkKeyCode(keyCode, {m_scrollBar->value(), m_topTwips},
-                           {m_scrollBar->height() * int(twipsPerPixel), m_scrollMaximum});
+                           {m_scale.twips(m_scrollBar->height()), m_scrollMaximum});
     moveList(after.top);
     m_scrollBar->setValue(after.value);
 }
 
 void PhysicsMainScreen::moveList(int topTwips) {
     m_topTwips = topTwips;
-    m_panel->move(m_panel->x(), pixels(topTwips));
+    m_panel->move(m_panel->x(), m_scale.pixels(topTwips));
 }
 
 void PhysicsMainScreen::ensureVisible(const QWidget* button) {
-    const int top = int(std::lround(button->y() * twipsPerPixel));
-    const int bottom = top + int(std::lround(button->height() * twipsPerPixel));
+    const int top = m_scale.twips(button->y());
+    const int bottom = top + m_scale.twips(button->height());
     int value = m_scrollBar->value();
     if (top < value)
         value = top;

@@ -2,7 +2,7 @@
 
 // frmPhysicsMain: the physics helper's list of calculators in a panel that scrolls with its
 // scroll bar, the mouse wheel and the Page Up / Page Down keys. The panel's geometry is
-// kept in twips and drawn at 12 twips a pixel.
+// kept in twips and drawn at 12 twips a pixel at the default font, larger with a larger font.
 
 #include "pagescroll.h"
 #include "shell/screen.h"
@@ -33,6 +33,7 @@ private:
     void moveList(int topTwips);
     void ensureVisible(const QWidget* button);
 
+    TwipScale m_scale;
     QWidget* m_window = nullptr;
     QWidget* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;

@@ -15,6 +15,12 @@ public:
 
     static constexpr int focusInset = 3;
 
+    // Where the caption is written, inside the button's edge and clear of the focus frame.
+    QRect captionArea() const;
+    // As high as the caption needs at `width`, wrapped, clear of the focus frame.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 using norq::PageScrollState;
 
 class PageScrollTest : public QObject {
@@ -10,6 +12,8 @@ private slots:
     void pageKeysMoveWithinTheRange_data();
     void pageKeysMoveWithinTheRange();
     void buttonsStackWithOverlappingBordersAndSetTheRange();
+    void twipsGrowWithTheFontButNeverShrink_data();
+    void twipsGrowWithTheFontButNeverShrink();
 };
 
 void PageScrollTest::pageKeysMoveWithinTheRange_data() {
@@ -57,6 +61,25 @@ void PageScrollTest::buttonsStackWithOverlappingBordersAndSetTheRange() {
     QCOMPARE(longer.back(), 5520);
     QCOMPARE(norq::scrollMaximumFor(longer.back() + fifteen.back(), 3360), 2510);
     QVERIFY(norq::stackedTops({}).empty());
+}
+
+void PageScrollTest::twipsGrowWithTheFontButNeverShrink_data() {
+    QTest::addColumn<double>("fontRatio");
+    QTest::addColumn<int>("windowPixels"); // the list's window, 3360 twips high
+    QTest::newRow("the laid-out font") << 1.0 << 280;
+    QTest::newRow("a smaller font keeps the size") << 0.75 << 280;
+    QTest::newRow("a font half as tall again") << 1.5 << 420;
+    QTest::newRow("14 pt over 9 pt") << 22.0 / 14.0 << 440;
+}
+
+void PageScrollTest::twipsGrowWithTheFontButNeverShrink() {
+    QFETCH(double, fontRatio);
+    QFETCH(int, windowPixels);
+    const norq::TwipScale scale(fontRatio);
+    QCOMPARE(scale.pixels(3360), windowPixels);
+    // Back to twips within a pixel's worth, so a page stays a page.
+    QVERIFY(std::abs(scale.twips(windowPixels) - 3360) <= 12);
+    QCOMPARE(scale.pixels(0), 0);
 }
 
 QTEST_APPLESS_MAIN(PageScrollTest)

@@ -5,11 +5,15 @@
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 using norq::PhysicsMainScreen;
 using norq::Screen;
@@ -54,6 +58,8 @@ private slots:
     void everyListButtonOpensItsCalculatorAndBackReturns();
     void theFocusedListButtonIsFramedAndReturnOpensIt();
     void theScreenShowsItsExactTextsAndMenus();
+    void theListKeepsItsLaidOutSizeAtTheDefaultFont();
+    void atALargeFontNothingIsClippedOrOverlaps();
 };
 
 void PhysicsMainTest::theListScrollsInTwipsAsLaidOut() {
@@ -235,6 +241,57 @@ void PhysicsMainTest::theScreenShowsItsExactTextsAndMenus() {
                       Qt::LeftButton);
     QVERIFY(physics.shell.catalogue().loadedScreen(QStringLiteral("frmHomeworkMain"))->isVisible());
     QVERIFY(!physics.screen->isVisible());
+}
+
+void PhysicsMainTest::theListKeepsItsLaidOutSizeAtTheDefaultFont() {
+    Physics physics;
+    // 12 twips a pixel: the window 3375 by 3360, buttons 3135 wide and 375, 495 or 615 high.
+    QCOMPARE(control<QWidget>(physics.screen, QStringLiteral("picWindow"))->size(),
+             QSize(281, 280));
+    const std::pair<const char*, QRect> buttons[] = {{"Command1", QRect(5, 0, 261, 41)},
+                                                     {"Command2", QRect(5, 40, 261, 31)},
+                                                     {"Command7", QRect(5, 200, 261, 51)},
+                                                     {"Command17", QRect(5, 430, 261, 31)}};
+    for (const auto& [name, geometry] : buttons)
+        QCOMPARE(control<QWidget>(physics.list, QString::fromLatin1(name))->geometry(), geometry);
+}
+
+void PhysicsMainTest::atALargeFontNothingIsClippedOrOverlaps() {
+    const QFont saved = QApplication::font();
+    const auto restore = qScopeGuard([saved] { QApplication::setFont(saved); });
+    QFont large = saved;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    Physics physics;
+    const auto* window = control<QWidget>(physics.screen, QStringLiteral("picWindow"));
+
+    auto buttons = physics.list->findChildren<norq::WrappingButton*>();
+    QCOMPARE(buttons.size(), 14);
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    const norq::WrappingButton* previous = nullptr;
+    for (const norq::WrappingButton* button : buttons) {
+        const QRect area = button->captionArea();
+        const QRect caption = button->fontMetrics().boundingRect(
+            area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY2(area.contains(caption), qPrintable(button->text()));
+        QVERIFY(button->geometry().right() < window->width());
+        // Neighbours share no more than their borders.
+        if (previous)
+            QVERIFY2(button->y() >= previous->geometry().bottom() - 2, qPrintable(button->text()));
+        previous = button;
+    }
+    // The end of the list can still be scrolled into view.
+    physics.press(physics.list, Qt::Key_PageDown);
+    QVERIFY(previous->y() + physics.list->y() + previous->height() <= window->height() + 3);
+
+    for (const char* name : {"Label1", "Label3"}) {
+        const auto* label = control<QLabel>(physics.screen, QString::fromLatin1(name));
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+    }
+    const auto* introduction = control<QLabel>(physics.screen, QStringLiteral("Label2"));
+    QVERIFY(introduction->height() >= introduction->heightForWidth(introduction->width()));
+    const auto* back = control<QPushButton>(physics.screen, QStringLiteral("Command14"));
+    QVERIFY(back->width() >= back->sizeHint().width());
 }
 
 QTEST_MAIN(PhysicsMainTest)
