@@ -6,6 +6,7 @@
 #include "elements/formulamass.h"
 #include "numbers/numericconversions.h"
 #include "platform/runtimeservices.h"
+#include "shell/readablecolour.h"
 #include "shell/screenparts.h"
 
 #include <QGroupBox>
@@ -78,9 +79,8 @@ FormulaMassScreen::FormulaMassScreen(ScreenCatalogue& catalogue)
 
     m_problem = makeWrappingLabel(QStringLiteral("lblProblem"), QString(), central);
     m_problem->setAccessibleName(QStringLiteral("Formula problem"));
-    QPalette warning = m_problem->palette();
-    warning.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    m_problem->setPalette(warning);
+    // Red on a light desktop, a lighter red on a dark one.
+    keepTextReadable(m_problem, QColor(170, 0, 0));
     // A line kept free for it, so the screen does not jump as a formula is typed.
     m_problem->setMinimumHeight(m_problem->fontMetrics().lineSpacing());
     layout->addWidget(m_problem);

@@ -20,7 +20,7 @@ constexpr int readingWidth = 780;
 
 NavigationEntry back(const QString& opens) {
     return {
-        .control = QStringLiteral("Command1"), .caption = QStringLiteral("Back"), .opens = opens};
+        .control = QStringLiteral("Command1"), .caption = QStringLiteral("&Back"), .opens = opens};
 }
 
 std::vector<NamingGuideDefinition> makeDefinitions() {

@@ -73,7 +73,7 @@ WeightCompoundScreen::WeightCompoundScreen(ScreenCatalogue& catalogue)
     auto* topRow = new QHBoxLayout;
     topRow->addStretch();
     QPushButton* back =
-        addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("Back To Main"),
+        addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("&Back To Main"),
                             QStringLiteral("frmChemistry"));
     topRow->addWidget(back);
     layout->addLayout(topRow);

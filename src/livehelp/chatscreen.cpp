@@ -132,7 +132,7 @@ ChatScreen::ChatScreen(ScreenCatalogue& catalogue, std::uint16_t serverPort)
     grid->addWidget(statusFrame, 3, 1);
 
     QPushButton* back = addNavigationButton(frameChat, QStringLiteral("Command1"),
-                                            QStringLiteral("Back To Main"), hubForm);
+                                            QStringLiteral("&Back To Main"), hubForm);
     back->setMinimumWidth(140);
     grid->addWidget(back, 4, 1, Qt::AlignCenter);
 

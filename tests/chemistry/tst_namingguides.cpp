@@ -94,7 +94,7 @@ void NamingGuidesTest::everyTextIsExact_data() {
                                            << std::max(index, 0) << QString::fromLatin1(expected);
     };
     row("Ionic", "", -1, "Norq Chemistry Helper - Naming Ionic Compounds");
-    row("Ionic", "Command1", -1, "Back");
+    row("Ionic", "Command1", -1, "&Back");
     row("Ionic", "Frame1", -1, "What is an Ionic Compound?");
     row("Ionic", "Label1", -1,
         "Ionic compounds are elements held together by Ionic bonds in a lattice structure. They "
@@ -133,7 +133,7 @@ void NamingGuidesTest::everyTextIsExact_data() {
     row("Ionic", "Label5", 3, "More examples: PbC2O4 = lead(II) oxalate");
 
     row("Terms", "", -1, "Norq Chemistry Helper - Terms and Refrences");
-    row("Terms", "Command1", -1, "Back");
+    row("Terms", "Command1", -1, "&Back");
     row("Terms", "Frame1", -1, "Terms");
     row("Terms", "Label1", -1, "Positively charged ions are called cations");
     row("Terms", "Label2", -1, "Negatively charged ions are called anions");
@@ -156,7 +156,7 @@ void NamingGuidesTest::everyTextIsExact_data() {
     row("Covalent", "Label4", 0, "More examples:  P4O10  = tetraphosphorus decoxide.");
     row("Covalent", "Label4", 1, "More examples: N2O4 = dinitrogen tetroxide.");
     row("Covalent", "Label4", 2, "More examples:  SeBr2 = selenium dibromide");
-    row("Covalent", "Command1", -1, "Back");
+    row("Covalent", "Command1", -1, "&Back");
 
     for (const char* form : {"Ionic", "Terms", "Covalent"}) {
         row(form, "mnuFile", -1, "File");

@@ -223,7 +223,7 @@ void WeightCompoundTest::showsItsExactTexts() {
     QVERIFY(control<QGroupBox>(weight.screen, QStringLiteral("Frame2"))
                 ->isAncestorOf(weight.widget("Label2")));
     QCOMPARE(control<QPushButton>(weight.screen, QStringLiteral("Command1"))->text(),
-             QStringLiteral("Back To Main"));
+             QStringLiteral("&Back To Main"));
     QCOMPARE(control<QPushButton>(weight.screen, QStringLiteral("Command2"))->text(),
              QStringLiteral("Calculate"));
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})

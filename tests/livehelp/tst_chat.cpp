@@ -122,7 +122,7 @@ void ChatTest::showsItsControlsWithTheirCaptions() {
     QVERIFY(control<QWidget>(window.chat, QStringLiteral("frameChat")));
     QVERIFY(control<QTcpSocket>(window.chat, QStringLiteral("sock")));
     QCOMPARE(control<QPushButton>(window.chat, QStringLiteral("Command1"))->text(),
-             QStringLiteral("Back To Main"));
+             QStringLiteral("&Back To Main"));
     QCOMPARE(window.userName()->text(), QStringLiteral("Guest"));
     QCOMPARE(window.userName()->accessibleName(),
              QStringLiteral("Type In Your UserName For The Chat Session"));
