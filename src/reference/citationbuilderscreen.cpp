@@ -126,12 +126,18 @@ CitationBuilderScreen::CitationBuilderScreen(ScreenCatalogue& catalogue)
 
     addCommand(QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { unloadThisScreen(); });
     statusBar()->setSizeGripEnabled(false);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { showHintFor(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { showHintFor(now); });
 
     showFieldsOfType();
     resize(1040, 760);
     m_type->setFocus();
+}
+
+// The focus moves while the window's children are being destroyed, when this is no longer
+// a CitationBuilderScreen: the watch must end before that.
+CitationBuilderScreen::~CitationBuilderScreen() {
+    disconnect(m_focusWatch);
 }
 
 QWidget* CitationBuilderScreen::buildForm(QWidget* parent) {

@@ -28,6 +28,9 @@ public:
     static constexpr QStringView form = u"CitationBuilder";
 
     explicit CitationBuilderScreen(ScreenCatalogue& catalogue);
+    ~CitationBuilderScreen() override;
+    CitationBuilderScreen(const CitationBuilderScreen&) = delete;
+    CitationBuilderScreen& operator=(const CitationBuilderScreen&) = delete;
 
     // The source as the boxes describe it now.
     Source source() const;
@@ -57,6 +60,7 @@ private:
     QBoxLayout* m_entriesLayout = nullptr;
     std::vector<CitationEntryView*> m_views;
     QWidget* m_back = nullptr;
+    QMetaObject::Connection m_focusWatch;
     QString m_dateProblem;
 };
 
