@@ -96,7 +96,7 @@ FormulaMassScreen::FormulaMassScreen(ScreenCatalogue& catalogue)
 
     layout->addWidget(buildBreakdown(central), 1);
     layout->addWidget(addNavigationButton(central, QStringLiteral("cmdBack"),
-                                          QStringLiteral("Back"), QStringLiteral("frmChemistry")),
+                                          QStringLiteral("&Back"), QStringLiteral("frmChemistry")),
                       0, Qt::AlignLeft);
     setCentralWidget(central);
 

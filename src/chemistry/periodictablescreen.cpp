@@ -151,7 +151,7 @@ PeriodicTableScreen::PeriodicTableScreen(ScreenCatalogue& catalogue)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(12, 8, 12, 12);
     auto* top = new QHBoxLayout;
-    auto* back = addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("Back"),
+    auto* back = addNavigationButton(central, QStringLiteral("Command1"), QStringLiteral("&Back"),
                                      QStringLiteral("frmChemistry"));
     top->addWidget(back, 0, Qt::AlignTop);
     top->addWidget(buildDetails(central), 1);
