@@ -7,6 +7,7 @@
 // Usage: bench_element_lookup [Elements.mdb, default beside this program] [lookups, default 2000]
 
 #include "benchtable.h"
+#include "elementdatabase.h"
 #include "elements/elementstore.h"
 
 #include <QCoreApplication>
@@ -19,14 +20,10 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString database = arguments.size() > 1 ? arguments.at(1)
-                                                  : QCoreApplication::applicationDirPath() +
-                                                        QStringLiteral("/Elements.mdb");
-    const int lookups = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 2000;
-    if (!QFile::exists(database)) {
-        QTextStream(stderr) << "no element database at " << database << '\n';
+    const QString database = norq::bench::elementDatabase(arguments);
+    if (database.isEmpty())
         return 1;
-    }
+    const int lookups = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 2000;
 
     // A mix of what students type: common elements, a late one, and a symbol with no row.
     const QStringList symbols = {QStringLiteral("H"), QStringLiteral("O"), QStringLiteral("Fe"),

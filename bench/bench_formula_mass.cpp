@@ -5,12 +5,12 @@
 // Usage: bench_formula_mass [Elements.mdb, default beside this program] [rounds, default 2000]
 
 #include "benchtable.h"
+#include "elementdatabase.h"
 #include "elements/elementstore.h"
 #include "elements/formulamass.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTextStream>
 
 #include <vector>
@@ -18,14 +18,10 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString database = arguments.size() > 1 ? arguments.at(1)
-                                                  : QCoreApplication::applicationDirPath() +
-                                                        QStringLiteral("/Elements.mdb");
-    const int rounds = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 2000;
-    if (!QFile::exists(database)) {
-        QTextStream(stderr) << "no element database at " << database << '\n';
+    const QString database = norq::bench::elementDatabase(arguments);
+    if (database.isEmpty())
         return 1;
-    }
+    const int rounds = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 2000;
 
     // Groups, a complex, hydrate water and a charge: every part of the grammar, and fifteen
     // different symbols for the one query.

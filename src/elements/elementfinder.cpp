@@ -32,8 +32,7 @@ const ElementRecord* findElement(QStringView typed, const std::vector<ElementRec
             return same(record.symbol) || same(record.currentSymbol);
         }))
         return bySymbol;
-    if (const ElementRecord* byName =
-            lowestNumbered(records, [&](const ElementRecord& record) { return same(record.name); }))
+    if (const ElementRecord* byName = elementNamed(wanted, records))
         return byName;
     return lowestNumbered(records, [wanted](const ElementRecord& record) {
         return record.name.startsWith(wanted, Qt::CaseInsensitive);

@@ -6,6 +6,7 @@
 #include "hub/imagepicture.h"
 #include "shell/picturebox.h"
 #include "shell/screen.h"
+#include "support/everyform.h"
 #include "support/shellfixture.h"
 
 #include <QAbstractButton>
@@ -21,24 +22,13 @@
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 using norq::Screen;
+using norq::testing::everyForm;
 using norq::testing::ShellFixture;
+using norq::testing::showForm;
 
 namespace {
-
-// Shows `form` in a fixture with every subsystem registered, the splash's hand-over
-// stopped so the screen stays put while it is examined.
-Screen* showForm(ShellFixture& shell, const QString& form) {
-    norq::registerEveryScreen(shell.catalogue());
-    if (!shell.catalogue().show(form))
-        return nullptr;
-    Screen* screen = shell.catalogue().loadedScreen(form);
-    if (auto* timer = screen->findChild<QTimer*>(QStringLiteral("Timer1")))
-        timer->stop();
-    return screen;
-}
 
 // Parts Qt builds inside its own widgets (a scroll area's bars, a spin box's editor);
 // they are named and reached through the widget that owns them.
@@ -120,14 +110,6 @@ bool takesTabFocus(const QWidget* widget) {
     // A widget that hands its focus to a proxy is reached as that proxy.
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
            !widget->focusProxy();
-}
-
-QStringList everyForm() {
-    ShellFixture shell;
-    norq::registerEveryScreen(shell.catalogue());
-    QStringList forms = shell.catalogue().registeredForms();
-    forms.sort();
-    return forms;
 }
 
 void addFormRows() {

@@ -46,12 +46,7 @@ public:
         }
     }
 
-    QStringList peopleShown() const {
-        QStringList names;
-        for (int row = 0; row < people->count(); ++row)
-            names << people->item(row)->text();
-        return names;
-    }
+    QStringList peopleShown() const { return norq::testing::listTexts(people); }
     // The last line of the log, before the empty one its line break leaves; cheap to read
     // however long the log is.
     QString lastLine() const { return log->document()->lastBlock().previous().text(); }

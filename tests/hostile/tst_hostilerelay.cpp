@@ -38,11 +38,7 @@ public:
     }
 
     QStringList people() const {
-        QStringList names;
-        const auto* list = control<QListWidget>(chat, QStringLiteral("List"));
-        for (int row = 0; row < list->count(); ++row)
-            names << list->item(row)->text();
-        return names;
+        return norq::testing::listTexts(control<QListWidget>(chat, QStringLiteral("List")));
     }
     QString log() const {
         return control<QPlainTextEdit>(chat, QStringLiteral("txtChat"))->toPlainText();

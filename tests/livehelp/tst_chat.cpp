@@ -46,11 +46,7 @@ public:
     QString heading() const { return label(QStringLiteral("Label1")); }
     QString label(const QString& name) const { return control<QLabel>(chat, name)->text(); }
     QStringList people() const {
-        QStringList names;
-        const auto* list = control<QListWidget>(chat, QStringLiteral("List"));
-        for (int row = 0; row < list->count(); ++row)
-            names << list->item(row)->text();
-        return names;
+        return norq::testing::listTexts(control<QListWidget>(chat, QStringLiteral("List")));
     }
     QPlainTextEdit* logBox() const {
         return control<QPlainTextEdit>(chat, QStringLiteral("txtChat"));

@@ -1,9 +1,9 @@
 // Keyboard conventions on every screen: Return presses the focused button as Space does,
 // and the Alt+letter of each caption with a mnemonic belongs to that control alone.
 
-#include "everyform.h"
 #include "shell/screen.h"
 #include "support/controls.h"
+#include "support/everyform.h"
 #include "support/shellfixture.h"
 
 #include <QAbstractButton>

@@ -2,11 +2,11 @@
 // palettes and each piece of text it shows is measured against what it stands on, the WCAG
 // way (4.5:1, or 3:1 for the hub's large bold letters on their own fills).
 
-#include "everyform.h"
 #include "hub/picturetile.h"
 #include "shell/readablecolour.h"
 #include "shell/screen.h"
 #include "support/controls.h"
+#include "support/everyform.h"
 #include "support/shellfixture.h"
 
 #include <QAbstractButton>

@@ -4,6 +4,8 @@
 // by their captions.
 
 #include <QAction>
+#include <QListWidget>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -29,6 +31,14 @@ inline bool chooseMenu(const QObject* screen, const QString& name) {
         return false;
     action->trigger();
     return true;
+}
+
+// The texts a list box shows, top to bottom.
+inline QStringList listTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
 }
 
 } // namespace norq::testing
