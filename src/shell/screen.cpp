@@ -130,8 +130,7 @@ void Screen::takePlaceOf(const QWidget& replaced) {
     m_placed = true;
     QPoint topLeft = replaced.pos(); // of the frame, as move() takes it
     if (const QScreen* desktop = replaced.screen()) {
-        if (!testAttribute(Qt::WA_Resized))
-            adjustSize(); // the size show() would give it, so that the whole window fits
+        openWhole(*desktop); // so that the whole window, at the size it opens, fits
         const QRect room = desktop->availableGeometry();
         const QSize frame = frameGeometry().size();
         topLeft.setX(
@@ -142,6 +141,15 @@ void Screen::takePlaceOf(const QWidget& replaced) {
     move(topLeft);
 }
 
+void Screen::openWhole(const QScreen& desktop) {
+    // Qt opens a window at most two thirds of the desktop high and wide, which squeezes the
+    // wrapped texts of a tall screen on a laptop or at a large font. A window nobody has
+    // sized opens at the size its contents ask for, as far as the desktop's free area allows.
+    if (testAttribute(Qt::WA_Resized))
+        return;
+    resize(sizeHint().boundedTo(desktop.availableGeometry().size()));
+}
+
 void Screen::showEvent(QShowEvent* event) {
     // A screen shown on its own (the splash, the first hub, a window beside another) opens
     // in the middle of the desktop the first time; afterwards it stays wherever the student
@@ -149,6 +157,7 @@ void Screen::showEvent(QShowEvent* event) {
     if (!m_placed) {
         m_placed = true;
         if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+            openWhole(*desktop);
             QRect frame = frameGeometry();
             frame.moveCenter(desktop->availableGeometry().center());
             move(frame.topLeft());

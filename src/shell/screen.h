@@ -16,6 +16,7 @@ class QGridLayout;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScreen;
 
 namespace norq {
 
@@ -79,6 +80,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void openWhole(const QScreen& desktop);
     QAction* makeCommand(const QString& name, const QString& caption,
                          std::function<void()> handler);
 

@@ -2,6 +2,7 @@
 #include "chemistry/registration.h"
 #include "elements/elementtable.h"
 #include "shell/screen.h"
+#include "support/applicationfont.h"
 #include "support/controls.h"
 #include "support/shellfixture.h"
 
@@ -17,6 +18,7 @@
 using norq::ElementButton;
 using norq::MessageAnswer;
 using norq::Screen;
+using norq::testing::ApplicationFont;
 using norq::testing::chooseMenu;
 using norq::testing::control;
 using norq::testing::ShellFixture;
@@ -53,24 +55,6 @@ struct Periodic {
         QTest::mouseClick(control<QAbstractButton>(screen, QString::fromLatin1(button)),
                           Qt::LeftButton);
     }
-};
-
-// The application font for one test, put back afterwards; 0 leaves the default.
-class ApplicationFont {
-public:
-    explicit ApplicationFont(int pointSize) {
-        if (pointSize <= 0)
-            return;
-        QFont font = m_saved;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-    }
-    ~ApplicationFont() { QApplication::setFont(m_saved); }
-    ApplicationFont(const ApplicationFont&) = delete;
-    ApplicationFont& operator=(const ApplicationFont&) = delete;
-
-private:
-    QFont m_saved = QApplication::font();
 };
 
 // What the layout does with the window once an element is shown.
