@@ -134,7 +134,7 @@ void MolarMassScreen::calculate() {
 
 MassLookup MolarMassScreen::extractMass(const QString& symbol) {
     const QString file = services().programDirectory() + QStringLiteral("/Elements.mdb");
-    const MassLookup lookup = lookUpAtomicMass(file, symbol);
+    MassLookup lookup = lookUpAtomicMass(file, symbol);
     if (lookup.failure) {
         services().messageBox(
             this,

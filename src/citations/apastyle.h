@@ -9,6 +9,6 @@
 
 namespace norq {
 
-Runs apaEntry(const Source& source);
+Runs apaEntry(const Source& original);
 
 } // namespace norq

@@ -9,7 +9,7 @@
 
 namespace norq {
 
-Runs chicagoBibliographyEntry(const Source& source);
-Runs chicagoNote(const Source& source);
+Runs chicagoBibliographyEntry(const Source& original);
+Runs chicagoNote(const Source& original);
 
 } // namespace norq

@@ -39,8 +39,8 @@ bool isValid(const PublicationDate& date) {
 } // namespace
 
 std::optional<PublicationDate> parseDate(const QString& text) {
-    const QStringList tokens =
-        text.split(QRegularExpression(QStringLiteral("[\\s,./-]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[\\s,./-]+"));
+    const QStringList tokens = text.split(separators, Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         return PublicationDate{};
     PublicationDate date;
@@ -80,7 +80,7 @@ std::optional<PublicationDate> parseDate(const QString& text) {
 QString dateText(const PublicationDate& date, DateStyle style) {
     if (date.isEmpty())
         return {};
-    const QString year = QString::number(date.year);
+    QString year = QString::number(date.year);
     if (date.month == 0)
         return year;
     const QString day = date.day != 0 ? QString::number(date.day) : QString();

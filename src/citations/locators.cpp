@@ -15,12 +15,13 @@ QString doiAddress(const QString& link) {
 }
 
 QString linkText(const QString& link, bool withoutProtocol) {
-    if (const QString doi = doiAddress(link); !doi.isEmpty())
+    if (QString doi = doiAddress(link); !doi.isEmpty())
         return doi;
+    static const QRegularExpression protocol(QStringLiteral("^https?://"),
+                                             QRegularExpression::CaseInsensitiveOption);
     QString text = link.trimmed();
     if (withoutProtocol)
-        text.remove(QRegularExpression(QStringLiteral("^https?://"),
-                                       QRegularExpression::CaseInsensitiveOption));
+        text.remove(protocol);
     return text;
 }
 
@@ -29,8 +30,9 @@ bool isPageRange(const QString& pages) {
 }
 
 QString pagesWithDash(const QString& pages, QChar dash) {
+    static const QRegularExpression dashes(QStringLiteral("\\s*[-–]+\\s*"));
     QString text = pages.trimmed();
-    text.replace(QRegularExpression(QStringLiteral("\\s*[-–]+\\s*")), QString(dash));
+    text.replace(dashes, QString(dash));
     return text;
 }
 
@@ -55,9 +57,10 @@ QString editionText(const QString& edition) {
         number = int(names.indexOf(named.captured(1).toLower())) + 1;
     } else if (!text.isEmpty()) {
         // "Revised", "Rev. ed.", "Expanded edition": the student's words, abbreviated.
+        static const QRegularExpression editionWord(QStringLiteral("\\s+(?:ed\\.?|edition)$"),
+                                                    QRegularExpression::CaseInsensitiveOption);
         QString words = text;
-        words.remove(QRegularExpression(QStringLiteral("\\s+(?:ed\\.?|edition)$"),
-                                        QRegularExpression::CaseInsensitiveOption));
+        words.remove(editionWord);
         if (words.compare(QStringLiteral("revised"), Qt::CaseInsensitive) == 0)
             words = QStringLiteral("Rev.");
         return words + QStringLiteral(" ed.");

@@ -14,7 +14,7 @@ namespace {
 QString names(const std::vector<PersonName>& people, bool invertFirst) {
     if (people.empty())
         return {};
-    const QString first = invertFirst ? invertedName(people[0]) : directName(people[0]);
+    QString first = invertFirst ? invertedName(people[0]) : directName(people[0]);
     if (people.size() == 1)
         return first;
     if (people.size() == 2)

@@ -9,6 +9,6 @@
 
 namespace norq {
 
-Runs mlaEntry(const Source& source);
+Runs mlaEntry(const Source& original);
 
 } // namespace norq

@@ -31,9 +31,9 @@ QString directName(const PersonName& name) {
 }
 
 QString initials(const QString& given) {
+    static const QRegularExpression separators(QStringLiteral("[\\s.]+"));
     QStringList letters;
-    for (const QString& name :
-         given.split(QRegularExpression(QStringLiteral("[\\s.]+")), Qt::SkipEmptyParts))
+    for (const QString& name : given.split(separators, Qt::SkipEmptyParts))
         letters << initialsOfOne(name);
     return letters.join(u' ');
 }

@@ -62,7 +62,7 @@ bool keepsItsCapitals(const QString& word) {
 
 QString capitalised(const QString& word) {
     QString result = word;
-    const auto first =
+    auto* const first =
         std::find_if(result.begin(), result.end(), [](QChar c) { return c.isLetter(); });
     if (first != result.end())
         *first = first->toUpper();

@@ -308,8 +308,8 @@ ParsedFormula parseFormula(QStringView typed) {
         case TokenKind::Symbol:
             atoms = times(multiplier.back(), counted ? tokens[i + 1].value : 1);
             if (atoms) {
-                auto place = index.constFind(token.text);
-                if (place == index.constEnd()) {
+                auto place = index.find(token.text);
+                if (place == index.end()) {
                     place = index.insert(token.text, result.atoms.size());
                     result.atoms.push_back(
                         {.symbol = token.text, .count = 0, .position = token.position});

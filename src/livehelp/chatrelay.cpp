@@ -33,7 +33,8 @@ QString forConsole(const std::string& text) {
     if (text.empty())
         return QStringLiteral("(no name)");
     QString shown;
-    for (const QChar c : QString::fromStdString(text)) {
+    const QString typed = QString::fromStdString(text);
+    for (const QChar c : typed) {
         if (c == u'\\')
             shown += QStringLiteral("\\\\");
         else if (movesTheConsole(c))
@@ -125,13 +126,13 @@ void ChatRelay::accept(QTcpSocket* socket) {
     client.socket = socket;
     client.idle.setSingleShot(true);
     client.idle.setInterval(m_limits.idleTimeout);
-    connect(&client.idle, &QTimer::timeout, this, [this, &client] {
-        cutOff(client, client.named ? QStringLiteral("left a line unfinished")
-                                    : QStringLiteral("did not sign in"));
+    connect(&client.idle, &QTimer::timeout, this, [this, client = &client] {
+        cutOff(*client, client->named ? QStringLiteral("left a line unfinished")
+                                      : QStringLiteral("did not sign in"));
     });
     client.idle.start();
     emit activity(QStringLiteral("%1 connected").arg(peerOf(*socket)));
-    connect(socket, &QTcpSocket::readyRead, this, [this, &client] { receive(client); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, client = &client] { receive(*client); });
     // Queued: a socket can report its end from inside a write, while the relay goes through
     // its clients.
     connect(
