@@ -79,7 +79,7 @@ lint:
 cppcheck:
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --quiet --error-exitcode=1 \
 		--inline-suppr --suppress=missingIncludeSystem --suppress=unusedFunction --suppress=useStlAlgorithm \
-		-Demit= -DQ_OBJECT= -Dsignals=public -Dslots= -I src src tests
+		-Demit= -DQ_OBJECT= -D'Q_ENUM(x)=' -Dsignals=public -Dslots= -I src src tests
 
 clean:
 	rm -rf build

@@ -39,12 +39,12 @@ void describeSign(const QWidget* formula, const QString& name, const QString& me
 
 QLineEdit* describedBox(const QWidget* formula, const QString& name, const QString& accessibleName,
                         const QString& description, int width = 120) {
-    auto* box = formula->findChild<QLineEdit*>(name);
-    box->setFixedWidth(width);
-    box->setAccessibleName(accessibleName);
-    box->setAccessibleDescription(description);
-    box->setToolTip(description);
-    return box;
+    auto* input = formula->findChild<QLineEdit*>(name);
+    input->setFixedWidth(width);
+    input->setAccessibleName(accessibleName);
+    input->setAccessibleDescription(description);
+    input->setToolTip(description);
+    return input;
 }
 
 QString whyItFailed(double elementMass, double compoundMass) {

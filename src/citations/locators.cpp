@@ -59,11 +59,11 @@ QString editionText(const QString& edition) {
         // "Revised", "Rev. ed.", "Expanded edition": the student's words, abbreviated.
         static const QRegularExpression editionWord(QStringLiteral("\\s+(?:ed\\.?|edition)$"),
                                                     QRegularExpression::CaseInsensitiveOption);
-        QString words = text;
-        words.remove(editionWord);
-        if (words.compare(QStringLiteral("revised"), Qt::CaseInsensitive) == 0)
-            words = QStringLiteral("Rev.");
-        return words + QStringLiteral(" ed.");
+        QString wording = text;
+        wording.remove(editionWord);
+        if (wording.compare(QStringLiteral("revised"), Qt::CaseInsensitive) == 0)
+            wording = QStringLiteral("Rev.");
+        return wording + QStringLiteral(" ed.");
     }
     if (number <= 1)
         return {};

@@ -16,14 +16,16 @@ constexpr std::array<char16_t, 32> windows1252Specials = {
     u'\u02dc', u'\u2122', u'\u0161', u'\u203a', u'\u0153', u'\u009d', u'\u017e', u'\u0178',
 };
 
-constexpr std::array<char16_t, 256> windows1252 = [] {
+constexpr std::array<char16_t, 256> windows1252Table() {
     std::array<char16_t, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte)
         table[byte] = char16_t(byte);
     for (std::size_t special = 0; special < windows1252Specials.size(); ++special)
         table[0x80 + special] = windows1252Specials[special];
     return table;
-}();
+}
+
+constexpr std::array<char16_t, 256> windows1252 = windows1252Table();
 
 // The whole document decoded, before either mode drops anything. The choice of encoding
 // looks at every byte, dropped ones included: a sequence split by a line end, or an

@@ -91,6 +91,7 @@ void ChatRelay::takeConnections() {
     // Takes in every connection waiting, through incomingConnection(), and returns.
     bool nothingWaited = false;
     m_server.waitForNewConnection(0, &nothingWaited);
+    // cppcheck-suppress knownConditionTrueFalse ; incomingConnection() counts into m_taken
     if (m_taken == taken && !nothingWaited)
         pauseAccepting();
 }

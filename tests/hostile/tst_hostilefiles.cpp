@@ -79,8 +79,8 @@ bool makeHostileDocument(const QString& kind, const QString& path) {
                QFile::link(QStringLiteral("/dev/urandom"), path);
     // Sparse files: their size costs no disk.
     QFile file(path);
-    const qint64 size =
-        kind == u"one byte past the limit" ? norq::largestDocument + 1 : qint64{1024} * 1024 * 1024;
+    constexpr qint64 gibibyte = qint64(1024) * 1024 * 1024;
+    const qint64 size = kind == u"one byte past the limit" ? norq::largestDocument + 1 : gibibyte;
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 

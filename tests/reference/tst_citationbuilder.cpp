@@ -36,8 +36,8 @@ Screen* openBuilder(ShellFixture& shell) {
 }
 
 void chooseType(Screen* screen, const QString& caption) {
-    auto* type = control<QComboBox>(screen, QStringLiteral("cboSourceType"));
-    type->setCurrentIndex(type->findText(caption));
+    auto* types = control<QComboBox>(screen, QStringLiteral("cboSourceType"));
+    types->setCurrentIndex(types->findText(caption));
 }
 
 void type(Screen* screen, const QString& box, const QString& text) {

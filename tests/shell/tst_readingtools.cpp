@@ -33,6 +33,8 @@ struct ReadingWindow {
     QPlainTextEdit* box = nullptr;
     ReadingPane* pane = nullptr;
 
+    ReadingWindow(const ReadingWindow&) = delete;
+    ReadingWindow& operator=(const ReadingWindow&) = delete;
     explicit ReadingWindow(const QString& text, bool editable = false) {
         auto* layout = new QVBoxLayout(window.get());
         button = new QPushButton(QStringLiteral("Back"), window.get());
