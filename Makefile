@@ -77,6 +77,7 @@ lint:
 	@test ! -e $(LINT_DIR)/lint-failed || { echo "make lint: findings above" >&2; exit 1; }
 
 cppcheck:
+	./tools/install-deps.sh cppcheck
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --quiet --error-exitcode=1 \
 		--inline-suppr --suppress=missingIncludeSystem --suppress=unusedFunction --suppress=useStlAlgorithm \
 		-Demit= -DQ_OBJECT= -D'Q_ENUM(x)=' -Dsignals=public -Dslots= -I src src tests
