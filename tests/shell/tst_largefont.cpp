@@ -1,5 +1,5 @@
 // Every screen at the default font and at a 14 pt system font: each caption, text and box
-// a student reads or types into gets at least the height its font needs.
+// a student reads or types into gets at least the room its font needs.
 
 #include "shell/screen.h"
 #include "support/applicationfont.h"
@@ -24,12 +24,13 @@ using norq::testing::showForm;
 
 namespace {
 
-// The height `widget` needs to show its text whole at its present width.
-int neededHeight(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget);
-        label != nullptr && label->wordWrap())
-        return label->heightForWidth(label->width());
-    return widget->minimumSizeHint().height();
+// What `widget` needs to show its text whole: a text that wraps needs a height for its
+// present width, any other its one line's width and height. A text box scrolls sideways.
+QSize neededSize(const QWidget* widget) {
+    if (widget->hasHeightForWidth())
+        return {0, widget->heightForWidth(widget->width())};
+    const QSize least = widget->minimumSizeHint();
+    return {qobject_cast<const QLineEdit*>(widget) != nullptr ? 0 : least.width(), least.height()};
 }
 
 QString describe(const QWidget* widget) {
@@ -45,11 +46,11 @@ class LargeFontTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyTextGetsTheHeightItsFontNeeds_data();
-    void everyTextGetsTheHeightItsFontNeeds();
+    void everyTextGetsTheRoomItsFontNeeds_data();
+    void everyTextGetsTheRoomItsFontNeeds();
 };
 
-void LargeFontTest::everyTextGetsTheHeightItsFontNeeds_data() {
+void LargeFontTest::everyTextGetsTheRoomItsFontNeeds_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("pointSize");
     for (const QString& form : everyForm()) {
@@ -58,7 +59,7 @@ void LargeFontTest::everyTextGetsTheHeightItsFontNeeds_data() {
     }
 }
 
-void LargeFontTest::everyTextGetsTheHeightItsFontNeeds() {
+void LargeFontTest::everyTextGetsTheRoomItsFontNeeds() {
     QFETCH(QString, form);
     QFETCH(int, pointSize);
     const ApplicationFont font(pointSize);
@@ -73,12 +74,14 @@ void LargeFontTest::everyTextGetsTheHeightItsFontNeeds() {
                           qobject_cast<QLineEdit*>(widget) != nullptr;
         if (!read || !widget->isVisibleTo(screen))
             continue;
-        const int needed = neededHeight(widget);
-        if (widget->height() < needed)
-            squeezed << QStringLiteral("%1: %2 px of %3 px")
+        const QSize needed = neededSize(widget);
+        if (widget->width() < needed.width() || widget->height() < needed.height())
+            squeezed << QStringLiteral("%1: %2 × %3 px of %4 × %5 px")
                             .arg(describe(widget))
+                            .arg(widget->width())
                             .arg(widget->height())
-                            .arg(needed);
+                            .arg(needed.width())
+                            .arg(needed.height());
     }
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(u'\n')));
 }
