@@ -1,5 +1,7 @@
 #include "calculation/calculation.h"
 
+#include "numbers/typedtext.h"
+
 #include <cfenv>
 #include <cmath>
 #include <utility>
@@ -7,23 +9,9 @@
 namespace norq {
 namespace {
 
-// Typed text shown back to the student: quoted, cut short, and with characters that cannot
-// be shown (controls, halves of a pair) replaced, since a box can hold anything.
+// Typed text shown back to the student, quoted.
 QString quoted(QStringView typed) {
-    constexpr qsizetype longest = 24;
-    const QStringView kept = typed.left(longest);
-    QString shown;
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QChar c = kept[i];
-        if (c.isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate()) {
-            shown += kept.sliced(i++, 2);
-        } else {
-            shown += c.isPrint() && !c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
-        }
-    }
-    if (typed.size() > longest)
-        shown += u'…';
-    return u'“' + shown + u'”';
+    return u'“' + shownTyped(typed, 24) + u'”';
 }
 
 // A value read from a box: its number, or the typed text where no double holds it.

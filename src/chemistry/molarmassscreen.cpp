@@ -3,6 +3,7 @@
 #include "elements/elementstore.h"
 #include "elements/elementtable.h"
 #include "numbers/numericconversions.h"
+#include "numbers/typedtext.h"
 #include "platform/runtimeservices.h"
 #include "shell/resultbox.h"
 #include "shell/screenparts.h"
@@ -19,15 +20,10 @@
 namespace norq {
 namespace {
 
-// Symbols are at most three letters and names under fifteen: a longer text is shown cut.
-constexpr qsizetype longestTypedShown = 32;
-
 // Why a symbol gave 0: most often a student typed the element's name.
 QString unknownSymbolHint(const QString& typed) {
-    const QString shown = typed.size() > longestTypedShown
-                              ? typed.left(longestTypedShown) + QStringLiteral("…")
-                              : typed;
-    QString hint = QStringLiteral("No element has the symbol “%1”.").arg(shown);
+    // Symbols are at most three letters and names under fifteen: a longer text is shown cut.
+    QString hint = QStringLiteral("No element has the symbol “%1”.").arg(shownTyped(typed, 32));
     if (const ElementRecord* element = elementNamed(typed))
         hint += QStringLiteral(" %1 is %2.").arg(element->name, element->currentSymbol);
     return hint;

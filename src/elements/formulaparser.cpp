@@ -1,5 +1,7 @@
 #include "elements/formulaparser.h"
 
+#include "numbers/typedtext.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -333,9 +335,7 @@ ParsedFormula parseFormula(QStringView typed) {
 
 QString FormulaProblem::message() const {
     // An unknown symbol can be a whole word; the message shows its start.
-    constexpr qsizetype longestShown = 24;
-    const QString shown =
-        text.size() > longestShown ? text.left(longestShown) + QStringLiteral("…") : text;
+    const QString shown = shownTyped(text, 24);
     const QString place = QString::number(position);
     switch (kind) {
     case FormulaProblemKind::Empty:
