@@ -65,12 +65,15 @@ std::optional<PublicationDate> parseDate(const QString& text) {
         date.month = numbers.size() > 1 ? numbers[1] : 0;
         date.day = numbers.size() > 2 ? numbers[2] : 0;
     } else {
-        // A month by name with a year and perhaps a day, in either order.
+        // A month by name with a year and perhaps a day, in either order. As with numbers
+        // alone, a year with a month has four digits: "March 15" lacks its year.
         if (numbers.empty() || numbers.size() > 2)
             return std::nullopt;
         const bool yearFirst = numbers.size() == 2 && numbers[0] > 31;
         date.year = numbers.size() == 1 || !yearFirst ? numbers.back() : numbers.front();
         date.day = numbers.size() == 2 ? (yearFirst ? numbers.back() : numbers.front()) : 0;
+        if (date.year < 1000)
+            return std::nullopt;
     }
     if (!isValid(date))
         return std::nullopt;

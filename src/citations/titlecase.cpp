@@ -132,9 +132,11 @@ QString sentenceCase(const QString& title) {
                !keepsItsCapitals(w.text) && !isMinor(letters, HeadlineRules::Mla);
     });
     for (Word& word : words) {
+        if (keepsItsCapitals(word.text))
+            continue;
         if (word.opens)
             word.text = capitalised(word.text);
-        else if (!keepsItsCapitals(word.text) && !alreadySentenceCase)
+        else if (!alreadySentenceCase)
             word.text = word.text.toLower();
     }
     return joined(words);

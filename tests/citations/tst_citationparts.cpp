@@ -58,6 +58,12 @@ void CitationPartsTest::titlesTakeEachStylesCapitals_data() {
                                                         << "The iPhone and DNA of NASA"
                                                         << "The iPhone and DNA of NASA"
                                                         << "The iPhone and DNA of NASA";
+    QTest::newRow("a word with inner capitals opening a title or a subtitle is kept")
+        << "iPhone sales: mRNA in the news"
+        << "iPhone Sales: mRNA in the News"
+        << "iPhone Sales: mRNA in the News"
+        << "iPhone Sales: mRNA in the News"
+        << "iPhone sales: mRNA in the news";
     QTest::newRow("a minor word last is capitalised") << "what the light is made of"
                                                       << "What the Light Is Made Of"
                                                       << "What the Light Is Made Of"
@@ -115,6 +121,8 @@ void CitationPartsTest::datesAreReadAsStudentsTypeThem_data() {
     QTest::newRow("a word") << "last spring" << false << 0 << 0 << 0;
     QTest::newRow("a day with no month") << "15 2021" << false << 0 << 0 << 0;
     QTest::newRow("two months") << "March May 2021" << false << 0 << 0 << 0;
+    QTest::newRow("a month and a day, no year") << "March 15" << false << 0 << 0 << 0;
+    QTest::newRow("a day and a month, no year") << "15 March" << false << 0 << 0 << 0;
 }
 
 void CitationPartsTest::datesAreReadAsStudentsTypeThem() {
