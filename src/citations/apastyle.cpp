@@ -47,12 +47,7 @@ QString dateElement(const Source& source) {
 
 // "(2nd ed., pp. 45–67)" after a book's title.
 Runs bookDetails(const QString& edition, const QString& pages) {
-    const QString pageText =
-        pages.trimmed().isEmpty()
-            ? QString()
-            : (isPageRange(pages) ? QStringLiteral("pp. ") : QStringLiteral("p. ")) +
-                  pagesWithDash(pages, u'–');
-    const Runs inside = joined({plain(editionText(edition)), plain(pageText)}, u", ");
+    const Runs inside = joined({plain(editionText(edition)), plain(pagesText(pages, u'–'))}, u", ");
     if (inside.empty())
         return {};
     return EntryText().add(u"(").add(inside).add(u")").runs();

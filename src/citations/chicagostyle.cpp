@@ -37,10 +37,8 @@ QString names(const std::vector<PersonName>& people, Form form) {
 
 // Editors as a book names them, after "edited by" or "ed.": the first never inverted.
 QString editors(const std::vector<PersonName>& people, Form form) {
-    if (people.empty())
-        return {};
-    if (form == Form::Note && people.size() >= 3)
-        return directName(people[0]) + QStringLiteral(" et al.");
+    if (form == Form::Note)
+        return names(people, Form::Note);
     QStringList written;
     for (const PersonName& person : people)
         written << directName(person);

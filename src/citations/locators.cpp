@@ -25,15 +25,18 @@ QString linkText(const QString& link, bool withoutProtocol) {
     return text;
 }
 
-bool isPageRange(const QString& pages) {
-    return pages.contains(u'-') || pages.contains(u'–') || pages.contains(u',');
-}
-
 QString pagesWithDash(const QString& pages, QChar dash) {
     static const QRegularExpression dashes(QStringLiteral("\\s*[-–]+\\s*"));
     QString text = pages.trimmed();
     text.replace(dashes, QString(dash));
     return text;
+}
+
+QString pagesText(const QString& pages, QChar dash) {
+    if (pages.trimmed().isEmpty())
+        return {};
+    const bool more = pages.contains(u'-') || pages.contains(u'–') || pages.contains(u',');
+    return (more ? QStringLiteral("pp. ") : QStringLiteral("p. ")) + pagesWithDash(pages, dash);
 }
 
 QString editionText(const QString& edition) {

@@ -18,16 +18,8 @@ QString names(const std::vector<PersonName>& people, bool invertFirst) {
     if (people.size() == 1)
         return first;
     if (people.size() == 2)
-        return first + (invertFirst ? QStringLiteral(", and ") : QStringLiteral(" and ")) +
-               directName(people[1]);
+        return joinNames({first, directName(people[1])}, QStringLiteral("and"), invertFirst);
     return first + (invertFirst ? QStringLiteral(", et al.") : QStringLiteral(" et al."));
-}
-
-QString pages(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return {};
-    return (isPageRange(text) ? QStringLiteral("pp. ") : QStringLiteral("p. ")) +
-           pagesWithDash(text, u'-');
 }
 
 QString prefixed(const QString& prefix, const QString& text) {
@@ -53,7 +45,7 @@ Runs mlaEntry(const Source& original) {
             plain(prefixed(QStringLiteral("no. "), source.issue)),
             plain(source.publisher.trimmed()),
             plain(dateText(source.date, DateStyle::Mla)),
-            plain(pages(source.pages)),
+            plain(pagesText(source.pages, u'-')),
             plain(linkText(source.link, true)),
         },
         u", ");

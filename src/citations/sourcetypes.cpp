@@ -1,5 +1,7 @@
 #include "sourcetypes.h"
 
+#include "personnames.h"
+
 #include <algorithm>
 
 namespace norq {
@@ -74,11 +76,7 @@ Source keepUsedFields(Source source) {
 }
 
 bool isBlank(const Source& source) {
-    const bool anyAuthor =
-        std::any_of(source.authors.begin(), source.authors.end(), [](const PersonName& name) {
-            return !name.given.trimmed().isEmpty() || !name.family.trimmed().isEmpty();
-        });
-    return !anyAuthor && source.title.trimmed().isEmpty() &&
+    return namedPeople(source.authors).empty() && source.title.trimmed().isEmpty() &&
            source.containerTitle.trimmed().isEmpty();
 }
 
