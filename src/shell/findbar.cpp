@@ -128,14 +128,19 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Only from the find box: on one of the bar's buttons Return goes on to the window,
+        // which presses that button.
+        if (!m_find->hasFocus())
+            break;
         step(!(event->modifiers() & Qt::ShiftModifier));
         return;
     case Qt::Key_Escape:
         dismiss();
         return;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void FindBar::search() {

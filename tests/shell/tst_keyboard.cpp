@@ -1,6 +1,8 @@
 // Keyboard conventions on every screen: Return presses the focused button as Space does,
 // and the Alt+letter of each caption with a mnemonic belongs to that control alone.
 
+#include "shell/findbar.h"
+#include "shell/readingpane.h"
 #include "shell/screen.h"
 #include "support/controls.h"
 #include "support/everyform.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +51,17 @@ public:
     }
 };
 
+// A reading box with its find bar, as on every reading page.
+class ReadingScreen final : public Screen {
+public:
+    explicit ReadingScreen(ScreenCatalogue& catalogue)
+        : Screen(QStringLiteral("Reading"), catalogue) {
+        auto* box = new QPlainTextEdit(QStringLiteral("Sumter, Gettysburg, Sumter, Sumter."), this);
+        box->setReadOnly(true);
+        setCentralWidget(new norq::ReadingPane(box, this));
+    }
+};
+
 // The letter after a single '&' in `caption`, or nothing.
 QChar mnemonicOf(const QString& caption) {
     for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
@@ -67,6 +81,8 @@ class KeyboardTest : public QObject {
 private slots:
     void returnPressesTheFocusedButtonOnly_data();
     void returnPressesTheFocusedButtonOnly();
+    void returnOnAFindBarButtonPressesThatButton_data();
+    void returnOnAFindBarButtonPressesThatButton();
     void noTwoControlsShareAMnemonic_data();
     void noTwoControlsShareAMnemonic();
     void altAndTheBackLetterGoesBack_data();
@@ -111,6 +127,38 @@ void KeyboardTest::returnPressesTheFocusedButtonOnly() {
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(control<QCheckBox>(screen, QStringLiteral("Check1"))->isChecked(), checked);
+}
+
+void KeyboardTest::returnOnAFindBarButtonPressesThatButton_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("currentMatch");
+    QTest::addColumn<bool>("barShown");
+    QTest::newRow("Previous") << "cmdFindPrevious" << 2 << true;
+    QTest::newRow("Next") << "cmdFindNext" << 1 << true;
+    QTest::newRow("Close") << "cmdFindClose" << 0 << false;
+}
+
+void KeyboardTest::returnOnAFindBarButtonPressesThatButton() {
+    QFETCH(QString, focused);
+    ShellFixture shell;
+    shell.catalogue().registerScreen(
+        QStringLiteral("Reading"),
+        [](ScreenCatalogue& catalogue) -> Screen* { return new ReadingScreen(catalogue); });
+    QVERIFY(shell.catalogue().show(QStringLiteral("Reading")));
+    Screen* screen = shell.catalogue().loadedScreen(QStringLiteral("Reading"));
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(screen->findChild<QPlainTextEdit*>(), Qt::Key_F, Qt::ControlModifier);
+    auto* bar = screen->findChild<norq::FindBar*>();
+    QTest::keyClicks(control<QLineEdit>(screen, QStringLiteral("txtFind")),
+                     QStringLiteral("sumter"));
+    QCOMPARE(bar->currentMatch(), 0);
+
+    auto* button = control<QWidget>(screen, focused);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QFETCH(int, currentMatch);
+    QCOMPARE(bar->currentMatch(), currentMatch);
+    QTEST(bar->isVisible(), "barShown");
 }
 
 void KeyboardTest::noTwoControlsShareAMnemonic_data() {
