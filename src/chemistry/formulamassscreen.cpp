@@ -109,7 +109,7 @@ FormulaMassScreen::FormulaMassScreen(ScreenCatalogue& catalogue)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->showMessage(
         QStringLiteral("Enter or Calculate works the formula out again; Tab reaches the table."));
-    resize(620, 560);
+    preferOpeningSize({620, 560});
 }
 
 QWidget* FormulaMassScreen::buildBreakdown(QWidget* parent) {

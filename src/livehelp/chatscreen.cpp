@@ -146,7 +146,7 @@ ChatScreen::ChatScreen(ScreenCatalogue& catalogue, std::uint16_t serverPort)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     setCentralWidget(frameChat);
-    resize(700, 500);
+    preferOpeningSize({700, 500});
 
     setTabOrder(m_typed, m_userName);
     setTabOrder(m_userName, m_log);

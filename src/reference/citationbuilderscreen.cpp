@@ -130,7 +130,7 @@ CitationBuilderScreen::CitationBuilderScreen(ScreenCatalogue& catalogue)
                            [this](QWidget*, QWidget* now) { showHintFor(now); });
 
     showFieldsOfType();
-    resize(1040, 760);
+    preferOpeningSize({1040, 760});
     m_type->setFocus();
 }
 

@@ -147,7 +147,7 @@ void Screen::openWhole(const QScreen& desktop) {
     // sized opens at the size its contents ask for, as far as the desktop's free area allows.
     if (testAttribute(Qt::WA_Resized))
         return;
-    resize(sizeHint().boundedTo(desktop.availableGeometry().size()));
+    resize(sizeHint().expandedTo(m_openingSize).boundedTo(desktop.availableGeometry().size()));
 }
 
 void Screen::showEvent(QShowEvent* event) {

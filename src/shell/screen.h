@@ -51,6 +51,9 @@ public:
     void takePlaceOf(const QWidget& replaced);
 
 protected:
+    // The size the window opens at when its contents ask for less, kept within the
+    // desktop's free area like any opening size: room for a log or a table to grow into.
+    void preferOpeningSize(QSize size) { m_openingSize = size; }
     // Show `target` and hide this screen, in `order`.
     void openScreen(const QString& target, NavigationOrder order = NavigationOrder::ShowFirst);
     void unloadThisScreen();
@@ -86,6 +89,7 @@ private:
 
     ScreenCatalogue& m_catalogue;
     bool m_placed = false;
+    QSize m_openingSize;
 };
 
 } // namespace norq
