@@ -42,7 +42,10 @@ bench:
 
 # A Release build without the tests, packed by cpack into a .deb that installs under /usr.
 PACKAGE_DIR ?= build/package
+# cpack reads the Depends from dpkg-shlibdeps (dpkg-dev) and `file`; without them it would
+# pack a package that depends on no Qt library at all.
 package: deps
+	./tools/install-deps.sh dpkg-dev file
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DNORQ_BUILD_TESTS=OFF
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack -G DEB
