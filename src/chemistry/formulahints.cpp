@@ -46,6 +46,9 @@ QString formulaHint(QStringView typed, const FormulaProblem& problem) {
         return QStringLiteral("Letter case matters: Co is cobalt, CO is carbon and oxygen.");
     }
     if (problem.kind == FormulaProblemKind::SmallLetter) {
+        // "carbon": a name typed in small letters, not the symbols its first letters make.
+        if (const ElementRecord* named = elementNamed(lettersFrom(typed, at, typed.size())))
+            return QStringLiteral("%1 is written %2.").arg(named->name, named->currentSymbol);
         for (qsizetype length = 3; length >= 1; --length) {
             const QString letters = lettersFrom(typed, at, length);
             if (letters.size() != length)

@@ -140,6 +140,10 @@ void FormulaMassScreenTest::problemsShowUnderTheBoxWithHintsInTheStatusBar_data(
                                           << "“f” at position 1 begins no symbol: symbols begin "
                                              "with a capital letter"
                                           << "Symbols begin with a capital letter: iron is Fe.";
+    QTest::newRow("a name in small letters")
+        << "carbon"
+        << "“c” at position 1 begins no symbol: symbols begin with a capital letter"
+        << "Carbon is written C.";
     QTest::newRow("unclosed bracket") << "Ca(OH"
                                       << "The bracket “(” at position 3 is not closed"
                                       << "";
