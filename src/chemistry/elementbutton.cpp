@@ -78,12 +78,9 @@ void ElementButton::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         emit arrowPressed(Qt::Key(event->key()));
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        click();
-        return;
     default:
-        // Space presses the button; letters and digits search.
+        // Space presses the button, and Return goes on to the window, which presses it;
+        // letters and digits search.
         const bool plain =
             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (const QString text = event->text();

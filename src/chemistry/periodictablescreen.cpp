@@ -4,6 +4,7 @@
 #include "chemistry/elementbutton.h"
 #include "elements/elementfinder.h"
 #include "elements/elementtable.h"
+#include "numbers/typedtext.h"
 #include "shell/screenparts.h"
 
 #include <QGridLayout>
@@ -267,8 +268,10 @@ QWidget* PeriodicTableScreen::buildTable(QWidget* parent) {
         grid->addWidget(button, gridRowOf(element.row), element.column);
         m_cells.insert(QPoint(element.column, gridRowOf(element.row)), button);
         connect(button, &QAbstractButton::clicked, this, [this, row = &element] {
-            // A click shows its element plainly: the mark is only for what a search found.
+            // A click shows its element plainly: the mark and its hint are only for what a
+            // search found.
             mark(nullptr);
+            statusBar()->clearMessage();
             showElement(*row);
         });
         connect(button, &ElementButton::arrowPressed, this,
@@ -336,11 +339,12 @@ void PeriodicTableScreen::find(const QString& typed) {
     const ElementRecord* element = findElement(typed);
     if (!element) {
         mark(nullptr);
-        statusBar()->showMessage(QStringLiteral("No element matches “%1”.").arg(typed.trimmed()));
+        statusBar()->showMessage(
+            QStringLiteral("No element matches “%1”.").arg(shownTyped(typed.trimmed(), 24)));
         return;
     }
     showElement(*element);
-    mark(findChild<ElementButton*>(element->button));
+    mark(m_cells.value(QPoint(element->column, gridRowOf(element->row))));
     statusBar()->showMessage(QStringLiteral("%1 (%2), atomic number %3. Enter goes to it in the "
                                             "table.")
                                  .arg(element->name, element->symbol)
