@@ -1,12 +1,10 @@
 #include "citationentryview.h"
 
+#include "shell/richclipboard.h"
 #include "shell/screenparts.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -25,10 +23,7 @@ CitationEntryView::CitationEntryView(const QString& heading, const QString& boxN
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* top = new QHBoxLayout;
-    QLabel* label = makeLabel(boxName + QStringLiteral("Caption"), heading, this);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    QLabel* label = makeTitleLabel(this, boxName + QStringLiteral("Caption"), heading, 1.0);
     top->addWidget(label);
     top->addStretch();
     m_copy = new QPushButton(copyCaption, this);
@@ -77,10 +72,7 @@ void CitationEntryView::copy() {
         emit copied(QStringLiteral("Nothing to copy yet: type the source's details first."));
         return;
     }
-    auto* data = new QMimeData;
-    data->setHtml(toHtml(m_runs, m_indent));
-    data->setText(plainText(m_runs));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyRichText(plainText(m_runs), toHtml(m_runs, m_indent));
     emit copied(QStringLiteral("The %1 is on the clipboard, with its italics.").arg(m_heading));
 }
 

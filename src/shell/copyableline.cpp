@@ -1,11 +1,10 @@
 #include "shell/copyableline.h"
 
+#include "shell/richclipboard.h"
+
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -67,10 +66,7 @@ QString CopyableLine::html() const {
 }
 
 void CopyableLine::copy() const {
-    auto* data = new QMimeData;
-    data->setText(plainText());
-    data->setHtml(html());
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyRichText(plainText(), html());
 }
 
 void CopyableLine::paintEvent(QPaintEvent* /*event*/) {
