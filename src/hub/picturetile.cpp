@@ -30,8 +30,18 @@ QSize PictureTile::sizeHint() const {
     return {320, 58};
 }
 
+PictureTile::Fill PictureTile::fill(bool down, bool hovered) const {
+    Fill colours{.top = m_colour.lighter(down ? 100 : topLighter),
+                 .bottom = m_colour.darker(down ? 125 : 108)};
+    if (hovered && !down) {
+        colours.top = colours.top.lighter(hoverLighter);
+        colours.bottom = colours.bottom.lighter(hoverLighter);
+    }
+    return colours;
+}
+
 QColor PictureTile::lightestFill() const {
-    return m_colour.lighter(topLighter).lighter(hoverLighter);
+    return fill(false, true).top;
 }
 
 void PictureTile::paintEvent(QPaintEvent* /*event*/) {
@@ -44,18 +54,13 @@ void PictureTile::draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
 
-    QColor top = m_colour.lighter(isDown() ? 100 : topLighter);
-    QColor bottom = m_colour.darker(isDown() ? 125 : 108);
-    if (underMouse() && !isDown()) {
-        top = top.lighter(hoverLighter);
-        bottom = bottom.lighter(hoverLighter);
-    }
-    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
+    const Fill colours = fill(isDown(), underMouse());
+    QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+    gradient.setColorAt(0, colours.top);
+    gradient.setColorAt(1, colours.bottom);
     QPainterPath shape;
     shape.addRoundedRect(bar, 8, 8);
-    painter.fillPath(shape, fill);
+    painter.fillPath(shape, gradient);
     painter.setPen(QPen(m_colour.darker(140), 1));
     painter.drawPath(shape);
 

@@ -26,6 +26,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bar's gradient, top to bottom, pressed or not, under the mouse or not.
+    struct Fill {
+        QColor top;
+        QColor bottom;
+    };
+    Fill fill(bool down, bool hovered) const;
     void draw(QPainter& painter) const;
 
     QColor m_colour;
