@@ -21,18 +21,10 @@ QString capitalised(const QString& letters) {
     return letters.left(1).toUpper() + letters.mid(1).toLower();
 }
 
-// Index in `typed` of the character at `position` (from 1), surrogate pairs counting once.
-qsizetype indexOf(QStringView typed, qsizetype position) {
-    qsizetype index = 0;
-    for (qsizetype character = 1; character < position && index < typed.size(); ++character)
-        index += typed[index].isHighSurrogate() && index + 1 < typed.size() ? 2 : 1;
-    return index;
-}
-
 } // namespace
 
 QString formulaHint(QStringView typed, const FormulaProblem& problem) {
-    const qsizetype at = indexOf(typed, problem.position);
+    const qsizetype at = indexOfPosition(typed, problem.position);
     if (problem.kind == FormulaProblemKind::UnknownSymbol) {
         if (const ElementRecord* named = elementNamed(problem.text))
             return QStringLiteral("%1 is written %2.").arg(named->name, named->currentSymbol);

@@ -31,10 +31,11 @@ public:
     }
     qsizetype size() const { return qsizetype(m_points.size()); }
     char32_t at(qsizetype i) const { return m_points[std::size_t(i)]; }
+    // Where character `i` begins in the text as typed; its size for `i` == size().
+    qsizetype offset(qsizetype i) const { return m_offsets[std::size_t(i)]; }
     // Characters `from` to `to`, the last not included, as typed.
     QString text(qsizetype from, qsizetype to) const {
-        const qsizetype start = m_offsets[std::size_t(from)];
-        return m_typed.sliced(start, m_offsets[std::size_t(to)] - start).toString();
+        return m_typed.sliced(offset(from), offset(to) - offset(from)).toString();
     }
 
 private:
@@ -331,6 +332,11 @@ ParsedFormula parseFormula(QStringView typed) {
         }
     }
     return result;
+}
+
+qsizetype indexOfPosition(QStringView typed, qsizetype position) {
+    const Characters characters(typed);
+    return characters.offset(std::clamp<qsizetype>(position - 1, 0, characters.size()));
 }
 
 QString FormulaProblem::message() const {

@@ -33,7 +33,7 @@ enum class FormulaProblemKind {
     CountOfNothing,      // a count after another count, an opening bracket or alone
     ZeroCount,           // a count of 0
     NothingBeforeDot,    // a hydrate dot at the start or after another dot
-    NothingAfterDot,     // a hydrate dot (or its leading count) at the end
+    NothingAfterDot,     // a hydrate dot at the end (a count after it is CountOfNothing)
     TooManyAtoms,        // counts past maxAtomsOfOneElement
     UnknownSymbol,       // a symbol the element database does not know (not the parser's)
 };
@@ -67,5 +67,9 @@ struct ParsedFormula {
 
 // The atoms of `typed`, or the first problem in it (no atoms then).
 ParsedFormula parseFormula(QStringView typed);
+
+// Where in `typed` the character at `position` (from 1, as a problem counts) begins: a
+// surrogate pair is one character. The text's end for a position past it.
+qsizetype indexOfPosition(QStringView typed, qsizetype position);
 
 } // namespace norq
