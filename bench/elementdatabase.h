@@ -3,6 +3,8 @@
 // The element database a benchmark reads: the path its first argument names, or
 // Elements.mdb beside the benchmark, as the program keeps it beside itself.
 
+#include "elements/elementstore.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -12,9 +14,9 @@ namespace norq::bench {
 
 // Empty, after saying so, when there is no database at that path.
 inline QString elementDatabase(const QStringList& arguments) {
-    const QString database = arguments.size() > 1 ? arguments.at(1)
-                                                  : QCoreApplication::applicationDirPath() +
-                                                        QStringLiteral("/Elements.mdb");
+    const QString database = arguments.size() > 1
+                                 ? arguments.at(1)
+                                 : elementDatabaseIn(QCoreApplication::applicationDirPath());
     if (QFile::exists(database))
         return database;
     QTextStream(stderr) << "no element database at " << database << '\n';

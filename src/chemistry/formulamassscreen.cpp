@@ -141,8 +141,7 @@ void FormulaMassScreen::calculate(Asked asked) {
         showProblem(QString(), QString());
         return;
     }
-    const FormulaMass mass =
-        weighFormula(services().programDirectory() + QStringLiteral("/Elements.mdb"), typed);
+    const FormulaMass mass = weighFormula(elementDatabaseIn(services().programDirectory()), typed);
     if (mass.failure) {
         showProblem(QStringLiteral("The element database could not be read: %1 (number %2)")
                         .arg(mass.failure->description)

@@ -129,7 +129,7 @@ void MolarMassScreen::calculate() {
 }
 
 MassLookup MolarMassScreen::extractMass(const QString& symbol) {
-    const QString file = services().programDirectory() + QStringLiteral("/Elements.mdb");
+    const QString file = elementDatabaseIn(services().programDirectory());
     MassLookup lookup = lookUpAtomicMass(file, symbol);
     if (lookup.failure) {
         services().messageBox(

@@ -28,6 +28,11 @@ struct MassLookup {
     std::optional<StoreFailure> failure;
 };
 
+// The element database in the program's folder: Elements.mdb.
+inline QString elementDatabaseIn(const QString& programDirectory) {
+    return programDirectory + QStringLiteral("/Elements.mdb");
+}
+
 MassLookup lookUpAtomicMass(const QString& databaseFile, const QString& symbol);
 
 struct MassesLookup {
