@@ -271,22 +271,20 @@ Source CitationBuilderScreen::source() const {
 
 void CitationBuilderScreen::showFieldsOfType() {
     const SourceTypeInfo& type = sourceTypeInfo(SourceType(m_type->currentData().toInt()));
+    // A book stands in no container; its hidden box keeps a name all the same.
+    const QString containerCaption =
+        type.containerCaption.isEmpty() ? QStringLiteral("Container") : type.containerCaption;
     for (const Field& field : m_fields) {
         const bool used = usesField(type.type, field.field);
         field.caption->setVisible(used);
         field.input->setVisible(used);
+        if (field.field == SourceField::Title)
+            field.caption->setText(u'&' + type.titleCaption);
+        else if (field.field == SourceField::ContainerTitle)
+            field.caption->setText(containerCaption);
     }
     m_boxes[SourceField::Title]->setAccessibleName(type.titleCaption);
-    // A book stands in no container; its hidden box keeps a name all the same.
-    const QString containerCaption =
-        type.containerCaption.isEmpty() ? QStringLiteral("Container") : type.containerCaption;
     m_boxes[SourceField::ContainerTitle]->setAccessibleName(containerCaption);
-    for (const Field& shown : m_fields) {
-        if (shown.field == SourceField::Title)
-            shown.caption->setText(u'&' + type.titleCaption);
-        else if (shown.field == SourceField::ContainerTitle)
-            shown.caption->setText(containerCaption);
-    }
     relinkTabOrder();
     updateEntries();
 }
@@ -316,12 +314,13 @@ void CitationBuilderScreen::updateEntries() {
 }
 
 void CitationBuilderScreen::relinkTabOrder() {
+    // The fields stand on the form in the order of m_fields, lists of people included.
     QList<QWidget*> chain{m_back, m_type};
-    chain << m_authors->focusChain();
-    for (const BoxDefinition& definition : boxes) {
-        chain << m_boxes[definition.field];
-        if (definition.field == SourceField::ContainerTitle)
-            chain << m_editors->focusChain();
+    for (const Field& field : m_fields) {
+        if (const auto* people = qobject_cast<PersonListEditor*>(field.input))
+            chain << people->focusChain();
+        else
+            chain << field.input;
     }
     for (CitationEntryView* view : m_views)
         chain << view->copyButton() << view->box();
