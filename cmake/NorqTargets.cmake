@@ -38,7 +38,9 @@ endif()
 function(norq_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
                                              ${NORQ_HARDENING_COMPILE_OPTIONS})
-    target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_URL_CAST_FROM_STRING)
+    # NORQ_VERSION: the version every program reports, the project's own.
+    target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT QT_NO_URL_CAST_FROM_STRING
+                                                 NORQ_VERSION="${PROJECT_VERSION}")
     target_link_options(${target} PRIVATE ${NORQ_HARDENING_LINK_OPTIONS})
 endfunction()
 

@@ -12,7 +12,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chat-relay"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NORQ_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Relays Live Help names and messages between "
