@@ -51,12 +51,9 @@ Term Calculation::strict(const QString& box) {
     const std::optional<double> value = strictNumber(typed);
     if (value)
         return {value, {.text = m_symbolOf(box)}, numberWriting(*value)};
-    if (m_problem.isEmpty()) {
-        m_problem = QStringLiteral("Type a number into the %1 box.").arg(m_symbolOf(box));
-        m_failure =
-            m_symbolOf(box) + (typed.trimmed().isEmpty() ? QStringLiteral(" is empty")
-                                                         : QStringLiteral(" is not a number"));
-    }
+    fail(QStringLiteral("Type a number into the %1 box.").arg(m_symbolOf(box)),
+         m_symbolOf(box) + (typed.trimmed().isEmpty() ? QStringLiteral(" is empty")
+                                                      : QStringLiteral(" is not a number")));
     return {std::nullopt, {.text = m_symbolOf(box)}, {.text = quoted(typed)}};
 }
 
@@ -70,24 +67,28 @@ Term Calculation::throughText(const Term& term) {
     return term.withValue(leadingNumber(numberToText(*term.value())));
 }
 
+void Calculation::fail(const QString& problem, const QString& inWorkedLine) {
+    if (!m_failure)
+        m_failure = Failure{.problem = problem, .inWorkedLine = inWorkedLine};
+}
+
 bool Calculation::checkPassed(const Term& term) {
     // A term without a value failed earlier, and that failure is the one reported.
     if (!term.value())
         return false;
     if (m_check.passed(*term.value()))
         return true;
-    if (m_problem.isEmpty()) {
+    if (!m_failure) {
         // Read the status before anything else can change it.
-        if (std::fetestexcept(FE_DIVBYZERO)) {
-            m_problem = QStringLiteral("Cannot divide by zero: the divisor is 0.");
-            m_failure = QStringLiteral("division by zero");
-        } else if (std::fetestexcept(FE_INVALID)) {
-            m_problem = QStringLiteral("The result is undefined (for example 0 divided by 0).");
-            m_failure = QStringLiteral("undefined result");
-        } else {
-            m_problem = QStringLiteral("The result is too large to calculate.");
-            m_failure = QStringLiteral("too large");
-        }
+        if (std::fetestexcept(FE_DIVBYZERO))
+            fail(QStringLiteral("Cannot divide by zero: the divisor is 0."),
+                 QStringLiteral("division by zero"));
+        else if (std::fetestexcept(FE_INVALID))
+            fail(QStringLiteral("The result is undefined (for example 0 divided by 0)."),
+                 QStringLiteral("undefined result"));
+        else
+            fail(QStringLiteral("The result is too large to calculate."),
+                 QStringLiteral("too large"));
         m_failedStep = term.symbols().text;
     }
     return false;
@@ -104,15 +105,12 @@ Calculation::Outcome Calculation::finish(const Term& result, const QString& resu
                 .worked = worked + QStringLiteral(" = ") + text +
                           (unit.isEmpty() ? QString() : u' ' + unit)};
     }
-    if (m_problem.isEmpty()) {
-        m_problem = QStringLiteral("The result could not be calculated.");
-        m_failure = QStringLiteral("not calculated");
-    }
+    fail(QStringLiteral("The result could not be calculated."), QStringLiteral("not calculated"));
     // A step inside the formula is named; the last one is the whole formula.
     const bool innerStep = !m_failedStep.isEmpty() && m_failedStep != result.symbols().text;
     return {.text = std::nullopt,
-            .problem = m_problem,
-            .worked = worked + QStringLiteral(": ") + m_failure +
+            .problem = m_failure->problem,
+            .worked = worked + QStringLiteral(": ") + m_failure->inWorkedLine +
                       (innerStep ? QStringLiteral(" in ") + m_failedStep : QString())};
 }
 

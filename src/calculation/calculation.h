@@ -52,13 +52,19 @@ public:
     QString hint(const QStringList& focusOrder) const;
 
 private:
+    // The first failure of a calculation, said twice over: for the status bar, and in the
+    // worked line as what went wrong. Later failures follow from it and are not reported.
+    struct Failure {
+        QString problem;
+        QString inWorkedLine;
+    };
+    void fail(const QString& problem, const QString& inWorkedLine);
     bool checkPassed(const Term& term);
 
     BoxReader m_read;
     BoxSymbol m_symbolOf;
     FloatingPointCheck m_check;
-    QString m_problem;    // for the status bar
-    QString m_failure;    // for the worked line: what went wrong
+    std::optional<Failure> m_failure;
     QString m_failedStep; // the symbols of the step that failed a check
     QHash<QString, QString> m_hints;
 };
